@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sales_list.h"
+
+#include <QString>
+
+#include <variant>
+
+namespace sales {
+
+using namespace Qt::Literals::StringLiterals;
+
+inline const QString kIncompleteMessage = u"Data Harus Diisi Lengkap"_s;
+
+// What the three inputs hold when "Simpan" is pressed.
+struct EntryInput {
+    int brandIndex = -1; // selected item of the brand drop-down, -1 when none
+    QString brandText;   // the selected item's text, or what was typed when none is selected
+    int monthIndex = -1; // selected item of the month drop-down, -1 when none
+    QString quantity;    // the quantity exactly as typed
+};
+
+struct EntryRefusal {
+    enum class Reason { Incomplete, NotAnInteger };
+    Reason reason;
+    QString message; // ready to show to the user
+
+    bool operator==(const EntryRefusal &) const = default;
+};
+
+using EntryCheck = std::variant<SalesEntry, EntryRefusal>;
+
+// Decides whether the inputs make an entry of the list. The checks run in order and stop at
+// the first that fails: a brand must be chosen or typed, a month item must be selected, a
+// quantity must be typed, and it must be an integer. An accepted entry holds the month
+// item's own text and the quantity exactly as typed.
+EntryCheck checkEntry(const EntryInput &input);
+
+} // namespace sales

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace sales {
+
+class SalesList;
+
+// The twelve month totals of the list, or why they could not be made.
+struct MonthTotals {
+    // 64-bit, so that no sum of 32-bit quantities can wrap.
+    std::array<std::int64_t, 12> byMonth{};
+    // Set when a quantity of a counted row is no integer: the scan stopped there.
+    std::optional<QString> error;
+
+    // The total of month 1 ("JANUARI") to 12 ("DESEMBER").
+    std::int64_t of(int month) const { return byMonth.at(static_cast<std::size_t>(month - 1)); }
+};
+
+// Adds up the quantities of every data row whose month cell is exactly a month's name.
+// Rows whose month cell names no month are skipped without reading their quantity.
+MonthTotals monthTotals(const SalesList &list);
+
+} // namespace sales

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+namespace sales {
+
+struct SalesEntry {
+    QString brand;
+    QString month;
+    QString quantity;
+
+    bool operator==(const SalesEntry &) const = default;
+};
+
+// The sales list: the cells of the sales grid and the counter of the next data row to write.
+//
+// Cells are addressed as in the grid, column first and both from 0: grid row 0 holds the
+// column headers, grid rows 1 and on hold the entries. As a Qt model it shows the data rows
+// only (model row r is grid row r + 1) and gives the header row as its horizontal header.
+// Unlike a fixed grid the list grows by a row for each entry past the last data row, so no
+// entry is ever written where it cannot be shown or counted; preparing it returns it to its
+// designed four empty data rows.
+class SalesList final : public QAbstractTableModel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SalesList)
+
+public:
+    static constexpr int kDesignedColumns = 5;
+    static constexpr int kColumns = 3; // brand, month, quantity
+    static constexpr std::size_t kDesignedDataRows = 4;
+    // A Qt model addresses its rows with int; the list grows no further.
+    static constexpr std::size_t kMaxDataRows = std::numeric_limits<int>::max();
+
+    explicit SalesList(QObject *parent = nullptr);
+
+    // Empties the list, writes the headers and points the counter at grid row 1.
+    void prepare();
+
+    // Writes the entry into grid row Baris() and advances the counter.
+    void writeEntry(const SalesEntry &entry);
+
+    // The grid row the next entry goes to: 0 before the list is first prepared.
+    std::size_t Baris() const noexcept { return m_Baris; }
+
+    QString cell(int column, std::size_t row) const;
+    // Stores a text in a cell, adding data rows up to that row when it lies past the last.
+    void setCell(int column, std::size_t row, const QString &text);
+
+    // Grid rows, the header row included.
+    std::size_t gridRowCount() const noexcept { return m_rows.size() + 1; }
+    int gridColumnCount() const noexcept { return m_columnCount; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    using Row = std::array<QString, kDesignedColumns>;
+
+    void growTo(std::size_t gridRows);
+
+    Row m_header;
+    std::vector<Row> m_rows;
+    int m_columnCount = kDesignedColumns;
+    std::size_t m_Baris = 0;
+};
+
+} // namespace sales

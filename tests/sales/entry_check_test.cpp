@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry_check.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using sales::EntryInput;
+using sales::EntryRefusal;
+using sales::SalesEntry;
+using Reason = EntryRefusal::Reason;
+
+struct Case {
+    const char *name;
+    EntryInput input;
+    std::variant<SalesEntry, EntryRefusal> expected;
+};
+
+void PrintTo(const Case &c, std::ostream *os) {
+    *os << c.name;
+}
+
+QString s(const char16_t *text) {
+    return QString::fromUtf16(text);
+}
+
+const EntryRefusal incomplete{Reason::Incomplete, s(u"Data Harus Diisi Lengkap")};
+
+EntryRefusal notAnInteger(const char16_t *quantity) {
+    return {Reason::NotAnInteger, u'\'' + s(quantity) + s(u"' is not a valid integer value.")};
+}
+
+class EntryCheck : public testing::TestWithParam<Case> {};
+
+TEST_P(EntryCheck, AcceptsOnlyCompleteEntries) {
+    const Case &c = GetParam();
+    EXPECT_EQ(sales::checkEntry(c.input), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryCheck,
+    testing::Values(
+        Case{"complete",
+             {1, s(u"HONDA"), 3, s(u"12")},
+             SalesEntry{s(u"HONDA"), s(u"MARET"), s(u"12")}},
+        Case{"placeholder_brand", {0, s(u"-Pilih-"), 3, s(u"5")}, incomplete},
+        Case{"placeholder_month", {1, s(u"HONDA"), 0, s(u"5")}, incomplete},
+        Case{"empty_quantity", {1, s(u"HONDA"), 3, QString()}, incomplete},
+        Case{"typed_brand_matching_no_item",
+             {-1, s(u"KAWASAKI"), 12, s(u"1")},
+             SalesEntry{s(u"KAWASAKI"), s(u"DESEMBER"), s(u"1")}},
+        Case{"no_brand_typed", {-1, QString(), 1, s(u"1")}, incomplete},
+        Case{"month_typed_matching_no_item", {1, s(u"HONDA"), -1, s(u"1")}, incomplete},
+        Case{"month_completed_from_typing_stores_the_item",
+             {2, s(u"YAMAHA"), 1, s(u"4")},
+             SalesEntry{s(u"YAMAHA"), s(u"JANUARI"), s(u"4")}},
+        Case{"month_index_past_the_list", {1, s(u"HONDA"), 13, s(u"1")}, incomplete},
+        Case{"placeholder_brand_is_checked_first", {0, s(u"-Pilih-"), 0, s(u"abc")}, incomplete},
+        Case{"incomplete_before_not_an_integer", {1, s(u"HONDA"), 0, s(u"abc")}, incomplete},
+        Case{"letters", {1, s(u"HONDA"), 4, s(u"abc")}, notAnInteger(u"abc")},
+        Case{"single_blank", {1, s(u"HONDA"), 4, s(u" ")}, notAnInteger(u" ")},
+        Case{"trailing_blank", {1, s(u"HONDA"), 4, s(u"7 ")}, notAnInteger(u"7 ")},
+        Case{"markup_stays_text", {1, s(u"HONDA"), 4, s(u"<b>1</b>")}, notAnInteger(u"<b>1</b>")},
+        Case{"leading_blank_is_kept",
+             {3, s(u"SUZUKI"), 5, s(u" 7")},
+             SalesEntry{s(u"SUZUKI"), s(u"MEI"), s(u" 7")}},
+        Case{"hexadecimal_is_kept_as_typed",
+             {3, s(u"SUZUKI"), 5, s(u"0X1f")},
+             SalesEntry{s(u"SUZUKI"), s(u"MEI"), s(u"0X1f")}}),
+    [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
+
+} // namespace

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sales_list.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using sales::SalesEntry;
+using sales::SalesList;
+
+QString s(const char16_t *text) {
+    return QString::fromUtf16(text);
+}
+
+void expectPrepared(const SalesList &list) {
+    EXPECT_EQ(list.Baris(), 1u);
+    EXPECT_EQ(list.gridColumnCount(), 3);
+    EXPECT_EQ(list.gridRowCount(), 5u);
+    EXPECT_EQ(list.cell(0, 0), s(u"Merk Kendaraan"));
+    EXPECT_EQ(list.cell(1, 0), s(u"Bulan"));
+    EXPECT_EQ(list.cell(2, 0), s(u"Jumlah"));
+    for (std::size_t row = 1; row < 5; ++row)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_TRUE(list.cell(column, row).isEmpty()) << column << "," << row;
+}
+
+TEST(SalesList, BeforePreparationIsEmptyWithDesignedShape) {
+    SalesList list;
+    EXPECT_EQ(list.Baris(), 0u);
+    EXPECT_EQ(list.gridColumnCount(), 5);
+    EXPECT_EQ(list.gridRowCount(), 5u);
+    EXPECT_TRUE(list.cell(0, 0).isEmpty());
+}
+
+TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
+    SalesList list;
+    list.prepare();
+    expectPrepared(list);
+    EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), s(u"Bulan"));
+}
+
+TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
+    SalesList list;
+    list.prepare();
+    const SalesEntry entries[] = {{s(u"HONDA"), s(u"MARET"), s(u"12")},
+                                  {s(u"YAMAHA"), s(u"APRIL"), s(u" 7")},
+                                  {s(u"KAWASAKI"), s(u"MEI"), s(u"$10")}};
+    for (const SalesEntry &entry : entries)
+        list.writeEntry(entry);
+    EXPECT_EQ(list.Baris(), 4u);
+    for (std::size_t row = 1; row <= 3; ++row) {
+        EXPECT_EQ(list.cell(0, row), entries[row - 1].brand);
+        EXPECT_EQ(list.cell(1, row), entries[row - 1].month);
+        EXPECT_EQ(list.cell(2, row), entries[row - 1].quantity);
+    }
+    EXPECT_EQ(list.data(list.index(1, 2)).toString(), s(u" 7"));
+
+    list.prepare();
+    expectPrepared(list);
+    list.writeEntry(entries[2]);
+    EXPECT_EQ(list.cell(0, 1), s(u"KAWASAKI"));
+}
+
+TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
+    SalesList list;
+    list.prepare();
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    for (int i = 1; i <= 300; ++i)
+        list.writeEntry({s(u"HONDA"), s(u"JUNI"), QString::number(i)});
+    EXPECT_EQ(list.Baris(), 301u) << "the counter must not wrap";
+    EXPECT_EQ(list.gridRowCount(), 301u);
+    EXPECT_EQ(list.rowCount(), 300);
+    EXPECT_EQ(inserted.count(), 296) << "one row inserted for each entry past the fourth";
+    EXPECT_EQ(list.cell(2, 5), s(u"5"));
+    EXPECT_EQ(list.cell(2, 300), s(u"300"));
+    EXPECT_EQ(list.cell(0, 0), s(u"Merk Kendaraan")) << "the header row is never overwritten";
+
+    list.prepare();
+    expectPrepared(list);
+}
+
+TEST(SalesList, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
+    SalesList list;
+    list.prepare();
+    list.setCell(3, 1, s(u"cut column"));
+    list.setCell(-1, 1, s(u"no column"));
+    EXPECT_TRUE(list.cell(3, 1).isEmpty());
+    EXPECT_TRUE(list.cell(-1, 1).isEmpty());
+    EXPECT_TRUE(list.cell(0, 99).isEmpty());
+    EXPECT_EQ(list.gridRowCount(), 5u);
+}
+
+TEST(SalesList, CellsCanBeSelectedButNeverEdited) {
+    SalesList list;
+    list.prepare();
+    EXPECT_FALSE(list.flags(list.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(list.flags(list.index(0, 1)) & Qt::ItemIsSelectable);
+    EXPECT_FALSE(list.flags(list.index(0, 0)) & Qt::ItemIsSelectable) << "brand is a fixed column";
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "unit1.h"
+
+#include "bar_chart.h"
+#include "drop_down.h"
+#include "entry_check.h"
+#include "message_boxes.h"
+#include "month_list.h"
+#include "month_totals.h"
+#include "sales_grid.h"
+#include "sales_list.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The designed font, "MS Sans Serif" 11 px, is a Windows font: its metric-compatible
+// stand-ins are taken in its place.
+QFont designedFont(int pixelSize) {
+    QFont font;
+    font.setFamilies({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+template <typename Widget, typename... Args>
+Widget *place(QWidget *parent, const QString &name, QRect geometry, Args &&...args) {
+    auto *widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel *placeLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text,
+                   QWidget *buddy = nullptr) {
+    auto *label = place<QLabel>(parent, name, geometry, text);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(buddy);
+    // Labels size themselves to their text, as on the desktop the window was drawn for: the
+    // substitute font runs a little wider than the designed one and must not clip it.
+    label->resize(label->size().expandedTo(label->sizeHint()));
+    return label;
+}
+
+DropDown *placeDropDown(QWidget *parent, const QString &name, QRect geometry,
+                        const QStringList &items) {
+    auto *dropDown = place<DropDown>(parent, name, geometry);
+    dropDown->addItems(items);
+    dropDown->setSelectedIndex(-1);
+    return dropDown;
+}
+
+QStringList monthItems() {
+    QStringList items;
+    for (const QLatin1StringView month : sales::kMonthItems)
+        items.append(month);
+    return items;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_salesList(new sales::SalesList(this)) {
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Form1"_s);
+    setFont(designedFont(11));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    move(kDesignedPosition);
+    resize(kDesignedSize);
+
+    Label3 = placeLabel(this, u"Label3"_s, {16, 504, 229, 20}, u"Penjualan Kendaraan 2013"_s);
+    QFont creditFont = designedFont(16);
+    creditFont.setBold(true);
+    Label3->setFont(creditFont);
+    QPalette creditPalette = Label3->palette();
+    creditPalette.setColor(QPalette::WindowText, Qt::red);
+    Label3->setPalette(creditPalette);
+
+    GroupBox1 = place<QGroupBox>(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
+    Cmbomerk = placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21},
+                             {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
+    CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
+    EdtJumlah = place<QLineEdit>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
+    Label1 = placeLabel(GroupBox1, u"Label1"_s, {16, 24, 79, 13}, u"Merk Kendaraan"_s, Cmbomerk);
+    Label2 = placeLabel(GroupBox1, u"Label2"_s, {16, 72, 27, 13}, u"Bulan"_s, CmbBulan);
+    LblJumlah = placeLabel(GroupBox1, u"LblJumlah"_s, {16, 120, 33, 13}, u"Jumlah"_s, EdtJumlah);
+
+    GroupBox2 = place<QGroupBox>(this, u"GroupBox2"_s, {312, 8, 337, 505}, u"Daftar Penjualan"_s);
+    StringGridPenjualan =
+        place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
+    StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
+
+    GroupBox3 = place<QGroupBox>(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
+    BtnSimpan = place<QPushButton>(GroupBox3, u"BtnSimpan"_s, {32, 24, 83, 25}, u"Simpan"_s);
+    BtnReset = place<QPushButton>(GroupBox3, u"BtnReset"_s, {144, 24, 75, 25}, u"Reset"_s);
+
+    GroupBox4 = place<QGroupBox>(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
+    ChartGrafik = place<BarChart>(GroupBox4, u"ChartGrafik"_s, {8, 48, 280, 185});
+    Series1 = ChartGrafik->series();
+    Series1->setObjectName(u"Series1"_s);
+    Series1->setSeriesColor(Qt::red);
+    Series1->setLabelsVisible(true);
+    ChartGrafik->appendTitleLine(u"TChart"_s);
+    CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
+    Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
+
+    setTabOrder(Cmbomerk, CmbBulan);
+    setTabOrder(CmbBulan, EdtJumlah);
+    setTabOrder(EdtJumlah, StringGridPenjualan);
+    setTabOrder(StringGridPenjualan, BtnSimpan);
+    setTabOrder(BtnSimpan, BtnReset);
+    setTabOrder(BtnReset, CboPilihBulan);
+
+    connect(BtnSimpan, &QPushButton::clicked, this, [this] { BtnSimpanClick(BtnSimpan); });
+    connect(BtnReset, &QPushButton::clicked, this, [this] { BtnResetClick(BtnReset); });
+    connect(CboPilihBulan, &DropDown::changed, this,
+            [this] { CboPilihBulanChange(CboPilihBulan); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // A spontaneous show is the window coming back from being minimised, not being shown.
+    if (!event->spontaneous())
+        FormShow(this);
+}
+
+bool TForm1::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    // The window manager's frame is known only once the window is on screen.
+    if (!m_frameFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                           event->type() == QEvent::Show))
+        fitFrameToDesignedSize();
+    return handled;
+}
+
+void TForm1::fitFrameToDesignedSize() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible() || frame.isEmpty())
+        return;
+    m_frameFitted = true;
+    resize(kDesignedSize - frame);
+}
+
+void TForm1::FormShow(QObject *) {
+    m_salesList->prepare();
+    Cmbomerk->setSelectedIndex(0);
+    CmbBulan->setSelectedIndex(0);
+    CboPilihBulan->setSelectedIndex(0);
+}
+
+void TForm1::BtnSimpanClick(QObject *) {
+    const sales::EntryCheck check =
+        sales::checkEntry({Cmbomerk->selectedIndex(), Cmbomerk->chosenText(),
+                           CmbBulan->selectedIndex(), EdtJumlah->text()});
+    if (const auto *refusal = std::get_if<sales::EntryRefusal>(&check)) {
+        showErrorMessage(this, refusal->message);
+        return;
+    }
+    const std::size_t row = m_salesList->Baris();
+    m_salesList->writeEntry(std::get<sales::SalesEntry>(check));
+    StringGridPenjualan->showGridRow(row);
+    Cmbomerk->setSelectedIndex(0);
+    CmbBulan->setSelectedIndex(0);
+    EdtJumlah->clear();
+}
+
+void TForm1::BtnResetClick(QObject *) {
+    Cmbomerk->setSelectedIndex(0);
+    CmbBulan->setSelectedIndex(0);
+    CboPilihBulan->setSelectedIndex(0);
+    EdtJumlah->clear();
+    m_salesList->prepare();
+    Series1->clearPoints();
+}
+
+void TForm1::CboPilihBulanChange(QObject *) {
+    const sales::MonthTotals totals = sales::monthTotals(*m_salesList);
+    if (totals.error) {
+        showErrorDisplay(this, *totals.error);
+        return;
+    }
+    const int month = CboPilihBulan->selectedIndex();
+    if (!sales::isMonthIndex(month))
+        return;
+    Series1->clearPoints();
+    Series1->addPoint(static_cast<double>(totals.of(month)), CboPilihBulan->itemText(month),
+                      Qt::black);
+    ChartGrafik->clearTitle();
+    ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
+    ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class BarChart;
+class BarSeries;
+class DropDown;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SalesGrid;
+
+namespace sales {
+class SalesList;
+}
+
+// The program's one window: the entry inputs, the sales list, the two commands and the
+// month chart, each control at its designed place and size. The window only wires the
+// controls to the sales records; the rules live in sales/.
+class TForm1 final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    static constexpr QPoint kDesignedPosition{192, 114};
+    static constexpr QSize kDesignedSize{681, 564}; // outer size, frame included
+
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    const sales::SalesList &salesList() const { return *m_salesList; }
+
+    // The four handlers the controls' events run.
+    void FormShow(QObject *Sender);
+    void BtnSimpanClick(QObject *Sender);
+    void BtnResetClick(QObject *Sender);
+    void CboPilihBulanChange(QObject *Sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void fitFrameToDesignedSize();
+
+    sales::SalesList *m_salesList;
+
+    QLabel *Label3;
+    QGroupBox *GroupBox1;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *LblJumlah;
+    DropDown *Cmbomerk;
+    DropDown *CmbBulan;
+    QLineEdit *EdtJumlah;
+    QGroupBox *GroupBox2;
+    SalesGrid *StringGridPenjualan;
+    QGroupBox *GroupBox3;
+    QPushButton *BtnSimpan;
+    QPushButton *BtnReset;
+    QGroupBox *GroupBox4;
+    QLabel *Label4;
+    BarChart *ChartGrafik;
+    BarSeries *Series1;
+    DropDown *CboPilihBulan;
+
+    bool m_frameFitted = false;
+};
