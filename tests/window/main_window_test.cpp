@@ -1,18 +1,229 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit1.h"
 
+#include "bar_chart.h"
+#include "drop_down.h"
+#include "sales_list.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void shows() {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    void init();
+    void cleanup();
+
+    void rightAfterStart();
+    void controlsAtTheirDesignedPlaces_data();
+    void controlsAtTheirDesignedPlaces();
+    void labelsShowTheirWholeText();
+    void resizingMovesNothing();
+    void tabVisitsTheInputsInOrder();
+    void gridHasTheDesignedCellsAndFixedColumn();
+    void gridCellsCannotBeEdited();
+    void everyShowPreparesTheListAgain();
+
+private:
+    template <typename T> T *control(const QString &name) const {
+        auto *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
     }
+
+    TForm1 *form = nullptr;
 };
+
+void MainWindowTest::init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void MainWindowTest::cleanup() {
+    delete form;
+}
+
+void MainWindowTest::rightAfterStart() {
+    QCOMPARE(form->objectName(), u"Form1"_s);
+    QCOMPARE(form->windowTitle(), u"Form1"_s);
+    // The designed size is the outer size: with a frame the inside gives way to it.
+    QCOMPARE(form->frameGeometry(), QRect(192, 114, 681, 564));
+
+    for (const QString &name : {u"Cmbomerk"_s, u"CmbBulan"_s, u"CboPilihBulan"_s}) {
+        const auto *dropDown = control<DropDown>(name);
+        QCOMPARE(dropDown->text(), u"-Pilih-"_s);
+        QCOMPARE(dropDown->selectedIndex(), 0);
+    }
+    QCOMPARE(control<DropDown>(u"Cmbomerk"_s)->count(), 4);
+    QCOMPARE(control<DropDown>(u"CmbBulan"_s)->itemText(12), u"DESEMBER"_s);
+    QVERIFY(control<QLineEdit>(u"EdtJumlah"_s)->text().isEmpty());
+
+    const auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    const QAbstractItemModel *model = grid->model();
+    QCOMPARE(model->columnCount(), 3);
+    QCOMPARE(model->rowCount(), 4);
+    const QStringList headers{u"Merk Kendaraan"_s, u"Bulan"_s, u"Jumlah"_s};
+    for (int column = 0; column < 3; ++column) {
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headers[column]);
+        for (int row = 0; row < 4; ++row)
+            QVERIFY(model->index(row, column).data().toString().isEmpty());
+    }
+    QCOMPARE(form->salesList().Baris(), 1u);
+
+    const auto *chart = control<BarChart>(u"ChartGrafik"_s);
+    QCOMPARE(chart->titleLines(), QStringList{u"TChart"_s});
+    QCOMPARE(chart->series()->objectName(), u"Series1"_s);
+    QCOMPARE(chart->series()->pointCount(), 0);
+    QVERIFY(chart->chart()->legend()->isVisible());
+}
+
+void MainWindowTest::controlsAtTheirDesignedPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+
+    const auto row = [](const QString &name, const QString &parent, QRect geometry) {
+        QTest::newRow(qPrintable(name)) << name << parent << geometry;
+    };
+    row(u"GroupBox1"_s, u"Form1"_s, {16, 8, 281, 153});
+    row(u"Cmbomerk"_s, u"GroupBox1"_s, {104, 24, 145, 21});
+    row(u"CmbBulan"_s, u"GroupBox1"_s, {104, 64, 145, 21});
+    row(u"EdtJumlah"_s, u"GroupBox1"_s, {104, 112, 137, 21});
+    row(u"GroupBox2"_s, u"Form1"_s, {312, 8, 337, 505});
+    row(u"StringGridPenjualan"_s, u"GroupBox2"_s, {8, 24, 321, 473});
+    row(u"GroupBox3"_s, u"Form1"_s, {24, 168, 257, 65});
+    row(u"BtnSimpan"_s, u"GroupBox3"_s, {32, 24, 83, 25});
+    row(u"BtnReset"_s, u"GroupBox3"_s, {144, 24, 75, 25});
+    row(u"GroupBox4"_s, u"Form1"_s, {8, 248, 297, 249});
+    row(u"ChartGrafik"_s, u"GroupBox4"_s, {8, 48, 280, 185});
+    row(u"CboPilihBulan"_s, u"GroupBox4"_s, {80, 16, 201, 21});
+    // Labels keep their designed place and grow only as far as their text needs.
+    row(u"Label3"_s, u"Form1"_s, {16, 504, 229, 20});
+    row(u"Label1"_s, u"GroupBox1"_s, {16, 24, 79, 13});
+    row(u"Label2"_s, u"GroupBox1"_s, {16, 72, 27, 13});
+    row(u"LblJumlah"_s, u"GroupBox1"_s, {16, 120, 33, 13});
+    row(u"Label4"_s, u"GroupBox4"_s, {16, 24, 49, 13});
+}
+
+void MainWindowTest::controlsAtTheirDesignedPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+
+    const QWidget *widget = control<QWidget>(name);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QVERIFY(widget->isVisible());
+    if (qobject_cast<const QLabel *>(widget)) {
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QVERIFY(widget->width() >= geometry.width());
+        QVERIFY(widget->height() >= geometry.height());
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+    }
+    QVERIFY2(form->rect().contains(
+                 widget->geometry().translated(widget->parentWidget()->mapTo(form, QPoint()))),
+             "every control lies inside the window");
+}
+
+void MainWindowTest::labelsShowTheirWholeText() {
+    for (auto *label : form->findChildren<QLabel *>()) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        // A label must not run into the input to its right.
+        if (QWidget *buddy = label->buddy())
+            QVERIFY2(label->geometry().right() < buddy->geometry().left(),
+                     qPrintable(label->objectName()));
+    }
+    const auto *credit = control<QLabel>(u"Label3"_s);
+    QVERIFY(credit->font().bold());
+    QCOMPARE(credit->font().pixelSize(), 16);
+    QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void MainWindowTest::resizingMovesNothing() {
+    QHash<QString, QRect> before;
+    for (const QWidget *widget :
+         form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        before.insert(widget->objectName(), widget->geometry());
+    form->resize(900, 700);
+    QTRY_COMPARE(form->size(), QSize(900, 700));
+    form->resize(400, 300);
+    QTRY_COMPARE(form->size(), QSize(400, 300));
+    for (const QWidget *widget :
+         form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QCOMPARE(widget->geometry(), before.value(widget->objectName()));
+}
+
+void MainWindowTest::tabVisitsTheInputsInOrder() {
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    control<QWidget>(u"Cmbomerk"_s)->setFocus();
+    const QStringList order{u"CmbBulan"_s,  u"EdtJumlah"_s, u"StringGridPenjualan"_s,
+                            u"BtnSimpan"_s, u"BtnReset"_s,  u"CboPilihBulan"_s,
+                            u"Cmbomerk"_s};
+    for (const QString &next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        // An editable drop-down's inner edit field carries the focus for it.
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), next);
+    }
+}
+
+void MainWindowTest::gridHasTheDesignedCellsAndFixedColumn() {
+    auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    QCOMPARE(grid->horizontalHeader()->height(), 24);
+    QCOMPARE(grid->columnWidth(0), 64);
+    QCOMPARE(grid->columnWidth(1), 102);
+    QCOMPARE(grid->columnWidth(2), 66);
+    const int heights[] = {24, 24, 23, 24};
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(grid->rowHeight(row), heights[row]);
+    QVERIFY(grid->showGrid());
+    QCOMPARE(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
+
+    // The brand column is drawn in the button face colour, like the header row; other cells
+    // in the base colour.
+    const QImage image = grid->viewport()->grab().toImage();
+    const QColor fixed = image.pixelColor(grid->visualRect(grid->model()->index(1, 0)).center());
+    const QColor normal = image.pixelColor(grid->visualRect(grid->model()->index(1, 1)).center());
+    QCOMPARE(fixed, grid->palette().color(QPalette::Button));
+    QCOMPARE(normal, grid->palette().color(QPalette::Base));
+}
+
+void MainWindowTest::gridCellsCannotBeEdited() {
+    auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    const QModelIndex cell = grid->model()->index(0, 1);
+    const QPoint centre = grid->visualRect(cell).center();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    grid->setCurrentIndex(cell);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClicks(grid, u"typed"_s);
+    QVERIFY(!grid->findChild<QLineEdit *>());
+    QVERIFY(cell.data().toString().isEmpty());
+}
+
+void MainWindowTest::everyShowPreparesTheListAgain() {
+    auto *list = const_cast<sales::SalesList *>(&form->salesList());
+    list->writeEntry({u"HONDA"_s, u"MEI"_s, u"3"_s});
+    QCOMPARE(list->Baris(), 2u);
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(list->Baris(), 1u);
+    QVERIFY(list->cell(0, 1).isEmpty());
+}
 
 QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// What a modal message box showed before the test pressed its OK button.
+struct ShownMessageBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    qsizetype buttonCount = 0;
+};
+
+// Runs `action`; if it opens a modal message box, reads it and presses its OK button as a user
+// would. Returns what the box showed, or nothing when no box opened.
+inline std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action) {
+    std::optional<ShownMessageBox> shown;
+    QTimer poll;
+    poll.setInterval(5);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (waited.elapsed() > 10'000) // a guard against a hang, not a measurement
+                poll.stop();
+            return;
+        }
+        poll.stop();
+        shown = ShownMessageBox{box->windowTitle(), box->text(), box->icon(), box->textFormat(),
+                                box->buttons().size()};
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return shown;
+}
