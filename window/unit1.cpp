@@ -105,10 +105,11 @@ TForm1::TForm1(QWidget *parent)
 
     GroupBox4 = place<QGroupBox>(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
     ChartGrafik = place<BarChart>(GroupBox4, u"ChartGrafik"_s, {8, 48, 280, 185});
+    ChartGrafik->setAccessibleName(u"Grafik"_s);
     Series1 = ChartGrafik->series();
     Series1->setObjectName(u"Series1"_s);
     Series1->setSeriesColor(Qt::red);
-    Series1->setLabelsVisible(true);
+    Series1->setMarksVisible(true);
     ChartGrafik->appendTitleLine(u"TChart"_s);
     CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
     Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
