@@ -68,6 +68,8 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
 void SalesGrid::showGridRow(std::size_t row) {
     if (row == 0 || row > static_cast<std::size_t>(model()->rowCount()))
         return;
+    // A row just added is not yet in the scroll range, which the view updates lazily.
+    updateGeometries();
     scrollTo(model()->index(static_cast<int>(row - 1), 0));
 }
 
