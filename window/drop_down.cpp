@@ -2,12 +2,97 @@
 #include "drop_down.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// What assistive technology sees of a drop-down. Qt's own combo box interface names the box
+// by its current text on Linux; a screen reader then announces "-Pilih-" and never says
+// which input it is. Here the name is the label's text (the label whose buddy the drop-down
+// is, or an accessible name set on it), the current text is the value, and the list and the
+// edit field stay its two children, so the items can still be read and the text edited.
+class DropDownAccessible final : public QAccessibleWidget {
+public:
+    explicit DropDownAccessible(DropDown *dropDown)
+        : QAccessibleWidget(dropDown, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return dropDown()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = dropDown()->view()->isVisible();
+        state.editable = true;
+        return state;
+    }
+
+    int childCount() const override { return 2; }
+
+    QAccessibleInterface *child(int index) const override {
+        switch (index) {
+        case 0:
+            return QAccessible::queryAccessibleInterface(dropDown()->view());
+        case 1:
+            return QAccessible::queryAccessibleInterface(dropDown()->lineEdit());
+        default:
+            return nullptr;
+        }
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (!child)
+            return -1;
+        if (child->object() == dropDown()->view())
+            return 0;
+        if (child->object() == dropDown()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override {
+        return {showMenuAction(), pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString &actionName) override {
+        if (actionName == showMenuAction() || actionName == pressAction()) {
+            if (dropDown()->view()->isVisible())
+                dropDown()->hidePopup();
+            else
+                dropDown()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    DropDown *dropDown() const { return static_cast<DropDown *>(widget()); }
+};
+
+QAccessibleInterface *dropDownAccessibleFactory(const QString &className, QObject *object) {
+    if (className == u"DropDown"_s && object && object->isWidgetType())
+        return new DropDownAccessible(static_cast<DropDown *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 DropDown::DropDown(QWidget *parent)
     : QComboBox(parent) {
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(dropDownAccessibleFactory);
+        return true;
+    }();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
