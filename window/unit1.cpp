@@ -147,7 +147,7 @@ bool TForm1::event(QEvent *event) {
 
 void TForm1::fitFrameToDesignedSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (!isVisible() || frame.isEmpty())
+    if (!isVisible() || frame.isNull())
         return;
     m_frameFitted = true;
     resize(kDesignedSize - frame);
