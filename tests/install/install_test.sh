@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build into a fresh prefix, as a packager or `cmake --install` does, and checks
+# that a desktop finds what it needs there: the program on the path, its desktop entry and
+# icon under the names they refer to each other by, and metainfo that AppStream accepts.
+#
+#   install_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+program="$prefix/bin/penjualan-kendaraan"
+desktop="$prefix/share/applications/$id.desktop"
+icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+for file in "$program" "$desktop" "$icon" "$metainfo"; do
+    [ -f "$file" ] || fail "${file#"$prefix"/} was not installed"
+done
+[ -x "$program" ] || fail "the program was installed without execute permission"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = "$(basename "$program")" ] || fail "Exec= does not start the installed program"
+[ "$(entry Icon)" = "$id" ] || fail "Icon= does not name the installed icon"
+[ "$(entry Name)" = "Penjualan Kendaraan" ] || fail "the entry's name is not the program's"
+[ "$(entry Categories)" = "Office;" ] || fail "the entry is not filed under Office"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch the installed desktop entry"
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+
+/usr/bin/python3 - "$icon" <<'PY' || fail "the icon is not a well-formed SVG image"
+import sys
+import xml.etree.ElementTree as ElementTree
+root = ElementTree.parse(sys.argv[1]).getroot()
+sys.exit(0 if root.tag == "{http://www.w3.org/2000/svg}svg" else 1)
+PY
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metainfo"
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refused the installed tree"
+echo "installed and valid under a temporary prefix"
