@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window used with the keyboard alone: every key goes to the window that has the focus,
+// through the platform's window, as a key the user presses would; no widget is clicked or
+// called directly, so a control the keyboard cannot reach or operate fails here.
+#include "unit1.h"
+
+#include "bar_chart.h"
+#include "drop_down.h"
+#include "sales_list.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A key press as the user makes it: to the window with the focus, or to the open popup list,
+// which Qt hands the key to itself.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "no window has the keyboard focus");
+    QTest::keyClick(window, key, modifiers);
+}
+
+void pressTimes(Qt::Key key, int times) {
+    for (int i = 0; i < times; ++i)
+        press(key);
+}
+
+void type(const QString &text) {
+    for (const QChar c : text) {
+        QWindow *window = QGuiApplication::focusWindow();
+        QVERIFY2(window, "no window has the keyboard focus");
+        QTest::keyClick(window, c.toLatin1());
+    }
+}
+
+// The named control that has the focus: an editable drop-down's inner edit field carries the
+// focus on its behalf.
+QString focusedControl() {
+    QWidget *focused = QApplication::focusWidget();
+    while (focused && focused->objectName().isEmpty())
+        focused = focused->parentWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void focusStartsOnTheFirstInput();
+    void wholeEntryChartAndReset_data();
+    void wholeEntryChartAndReset();
+    void refusalIsAnsweredAndLeftByKeys();
+
+private:
+    template <typename T> T *control(const QString &name) const {
+        auto *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    // Moves the focus with Tab (or Shift+Tab) until it reaches the control, checking each step
+    // lands on a control of the tab order.
+    void tabTo(const QString &name, bool backwards = false);
+    // Picks the item at `index` of the focused drop-down, from the placeholder, by arrow keys
+    // or by opening its list with F4 and walking it.
+    void pick(int index, bool withList);
+
+    TForm1 *form = nullptr;
+};
+
+void KeyboardTest::init() {
+    form = new TForm1;
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void KeyboardTest::cleanup() {
+    delete form;
+    form = nullptr;
+}
+
+void KeyboardTest::tabTo(const QString &name, bool backwards) {
+    static const QStringList order{
+        u"Cmbomerk"_s,  u"CmbBulan"_s, u"EdtJumlah"_s,    u"StringGridPenjualan"_s,
+        u"BtnSimpan"_s, u"BtnReset"_s, u"CboPilihBulan"_s};
+    for (qsizetype step = 0; step < order.size() && focusedControl() != name; ++step) {
+        press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY2(order.contains(focusedControl()),
+                 qPrintable(u"Tab reached \"%1\""_s.arg(focusedControl())));
+    }
+    QCOMPARE(focusedControl(), name);
+}
+
+void KeyboardTest::pick(int index, bool withList) {
+    auto *dropDown = qobject_cast<DropDown *>(QApplication::focusWidget()->parentWidget());
+    if (!dropDown)
+        dropDown = qobject_cast<DropDown *>(QApplication::focusWidget());
+    QVERIFY(dropDown);
+    QCOMPARE(dropDown->selectedIndex(), 0);
+    if (!withList) {
+        pressTimes(Qt::Key_Down, index);
+        return;
+    }
+    press(Qt::Key_F4);
+    QTRY_VERIFY(dropDown->view()->isVisible());
+    pressTimes(Qt::Key_Down, index);
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!dropDown->view()->isVisible());
+    // The list closes back onto the drop-down, so the next Tab goes on from there.
+    QCOMPARE(focusedControl(), dropDown->objectName());
+}
+
+void KeyboardTest::focusStartsOnTheFirstInput() {
+    QCOMPARE(focusedControl(), u"Cmbomerk"_s);
+}
+
+void KeyboardTest::wholeEntryChartAndReset_data() {
+    QTest::addColumn<bool>("withList");
+    QTest::addColumn<int>("brand");
+    QTest::addColumn<QString>("brandText");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("monthText");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<double>("total");
+
+    QTest::newRow("arrow keys") << false << 1 << u"HONDA"_s << 3 << u"MARET"_s << u"12"_s << 12.0;
+    QTest::newRow("F4 and the list")
+        << true << 2 << u"YAMAHA"_s << 12 << u"DESEMBER"_s << u"-7"_s << -7.0;
+    QTest::newRow("last brand, first month, hexadecimal")
+        << false << 3 << u"SUZUKI"_s << 1 << u"JANUARI"_s << u"$10"_s << 16.0;
+}
+
+void KeyboardTest::wholeEntryChartAndReset() {
+    QFETCH(bool, withList);
+    QFETCH(int, brand);
+    QFETCH(QString, brandText);
+    QFETCH(int, month);
+    QFETCH(QString, monthText);
+    QFETCH(QString, quantity);
+    QFETCH(double, total);
+    const sales::SalesList &list = form->salesList();
+    BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
+
+    // The entry.
+    tabTo(u"Cmbomerk"_s);
+    pick(brand, withList);
+    QCOMPARE(control<DropDown>(u"Cmbomerk"_s)->text(), brandText);
+    tabTo(u"CmbBulan"_s);
+    pick(month, withList);
+    QCOMPARE(control<DropDown>(u"CmbBulan"_s)->text(), monthText);
+    tabTo(u"EdtJumlah"_s);
+    type(quantity);
+    tabTo(u"BtnSimpan"_s);
+    press(Qt::Key_Space);
+
+    QCOMPARE(list.cell(0, 1), brandText);
+    QCOMPARE(list.cell(1, 1), monthText);
+    QCOMPARE(list.cell(2, 1), quantity);
+    QCOMPARE(list.Baris(), 2u);
+    QCOMPARE(control<DropDown>(u"Cmbomerk"_s)->selectedIndex(), 0);
+    QVERIFY(control<QLineEdit>(u"EdtJumlah"_s)->text().isEmpty());
+    // Saving leaves the focus on the button, ready for the next command.
+    QCOMPARE(focusedControl(), u"BtnSimpan"_s);
+
+    // The chart of the entry's month: one bar, its total.
+    tabTo(u"CboPilihBulan"_s);
+    pick(month, withList);
+    QCOMPARE(series->pointCount(), 1);
+    QCOMPARE(series->pointLabel(0), monthText);
+    QCOMPARE(series->pointValue(0), total);
+
+    // Back to the reset button, which empties the list and takes the bar away.
+    tabTo(u"BtnReset"_s, true);
+    press(Qt::Key_Space);
+    QCOMPARE(list.Baris(), 1u);
+    QVERIFY(list.cell(0, 1).isEmpty());
+    QCOMPARE(series->pointCount(), 0);
+    for (const QString &name : {u"Cmbomerk"_s, u"CmbBulan"_s, u"CboPilihBulan"_s})
+        QCOMPARE(control<DropDown>(name)->text(), u"-Pilih-"_s);
+}
+
+void KeyboardTest::refusalIsAnsweredAndLeftByKeys() {
+    // Only a brand chosen: the save is refused, and Enter closes the message.
+    pick(1, false);
+    tabTo(u"BtnSimpan"_s);
+    QString shown;
+    // The box is modal and runs its own event loop: wait for it to take the keyboard focus,
+    // then answer it with Enter as the user would.
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, form, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || QGuiApplication::focusWindow() != box->windowHandle())
+            return;
+        answer.stop();
+        shown = box->text();
+        press(Qt::Key_Return);
+    });
+    answer.start();
+    QTimer giveUp; // a guard against a box that never takes the focus, not a measurement
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, form, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    giveUp.start(10'000);
+    press(Qt::Key_Space);
+    answer.stop();
+    giveUp.stop();
+    QCOMPARE(shown, u"Data Harus Diisi Lengkap"_s);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form->salesList().Baris(), 1u);
+
+    // A window manager gives the window the focus back when the box closes; offscreen there
+    // is none to do it. Inside the window the focus is where it was, and the entry goes on.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(focusedControl(), u"BtnSimpan"_s);
+    tabTo(u"CmbBulan"_s, true);
+    pick(5, false);
+    tabTo(u"EdtJumlah"_s);
+    type(u"4"_s);
+    tabTo(u"BtnSimpan"_s);
+    press(Qt::Key_Space);
+    QCOMPARE(form->salesList().cell(0, 1), u"HONDA"_s);
+    QCOMPARE(form->salesList().cell(1, 1), u"MEI"_s);
+    QCOMPARE(form->salesList().cell(2, 1), u"4"_s);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
