@@ -52,15 +52,15 @@ def role(acc):
     return fresh(acc).get_role()
 
 
-def descendant(root, role_, name, skip=None):
+def descendant(root, role_, name):
     def matches(acc):
-        return acc is not skip and role(acc) == role_ and acc.name == name
+        return role(acc) == role_ and acc.name == name
 
     return pyatspi.findDescendant(root, matches, breadth_first=True)
 
 
 def find(root, role_, name):
-    return wait_for(f"{pyatspi.Atspi.role_get_name(role_)} named {name!r}",
+    return wait_for(f"{Atspi.role_get_name(role_)} named {name!r}",
                     lambda: descendant(root, role_, name))
 
 
@@ -102,12 +102,14 @@ def alert_of(app):
     return pyatspi.findDescendant(app, lambda acc: role(acc) == pyatspi.ROLE_ALERT)
 
 
-def find_application(pid):
+def find_application(child):
     def probe():
+        if child.poll() is not None:
+            raise Failure(f"the program ended with status {child.returncode}")
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == pid:
+            if app is not None and app.get_process_id() == child.pid:
                 return app
         return None
 
@@ -124,7 +126,7 @@ def run(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     child = subprocess.Popen([program], env=env)
     try:
-        exercise(find_application(child.pid))
+        exercise(find_application(child))
     finally:
         child.terminate()
         try:
@@ -156,6 +158,9 @@ def exercise(app):
     chart = wait_for("the chart named 'Grafik'",
                      lambda: pyatspi.findDescendant(
                          chart_box, lambda acc: acc.name == "Grafik" and acc is not chart_box))
+
+    check("the chart's description before any month is charted", fresh(chart).description,
+          "TChart")
 
     table = grid.queryTable()
     headers = [table.getColumnHeader(c).name for c in range(table.nColumns)]
