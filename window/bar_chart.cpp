@@ -216,6 +216,8 @@ void BarChart::updateAxes() {
         high = std::max(high, m_series->pointValue(i));
     }
     m_categories->setCategories(labels);
+    // Without categories Qt Charts leaves the last label standing under an empty chart.
+    m_categories->setLabelsVisible(!labels.isEmpty());
     high *= kRoomForMarks;
     if (low == high)
         high = low + 10;
