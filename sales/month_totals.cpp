@@ -14,7 +14,7 @@ MonthTotals monthTotals(const SalesList &list) {
         const int month = monthNumber(list.cell(1, row));
         if (month == 0)
             continue;
-        const QString quantity = list.cell(2, row);
+        const QString &quantity = list.cell(2, row);
         const std::optional<std::int32_t> value = toInt32(quantity);
         if (!value) {
             result.error = notAnIntegerMessage(quantity);

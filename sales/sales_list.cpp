@@ -29,13 +29,9 @@ void SalesList::writeEntry(const SalesEntry &entry) {
     ++m_Baris;
 }
 
-QString SalesList::cell(int column, std::size_t row) const {
-    if (column < 0 || column >= m_columnCount)
-        return {};
-    const auto c = static_cast<std::size_t>(column);
-    if (row == 0)
-        return m_header[c];
-    return row <= m_rows.size() ? m_rows[row - 1][c] : QString();
+const QString &SalesList::emptyCell() noexcept {
+    static const QString empty;
+    return empty;
 }
 
 void SalesList::setCell(int column, std::size_t row, const QString &text) {

@@ -49,7 +49,16 @@ public:
     // The grid row the next entry goes to: 0 before the list is first prepared.
     std::size_t Baris() const noexcept { return m_Baris; }
 
-    QString cell(int column, std::size_t row) const;
+    // A reference, so that a scan over a long list copies no text; the empty string for a
+    // cell never written or emptied.
+    const QString &cell(int column, std::size_t row) const noexcept {
+        if (column < 0 || column >= m_columnCount)
+            return emptyCell();
+        const auto c = static_cast<std::size_t>(column);
+        if (row == 0)
+            return m_header[c];
+        return row <= m_rows.size() ? m_rows[row - 1][c] : emptyCell();
+    }
     // Stores a text in a cell, adding data rows up to that row when it lies past the last.
     void setCell(int column, std::size_t row, const QString &text);
 
@@ -66,6 +75,8 @@ public:
 
 private:
     using Row = std::array<QString, kDesignedColumns>;
+
+    static const QString &emptyCell() noexcept;
 
     void growTo(std::size_t gridRows);
 

@@ -138,9 +138,12 @@ void TForm1::showEvent(QShowEvent *event) {
 
 bool TForm1::event(QEvent *event) {
     const bool handled = QWidget::event(event);
-    // The window manager's frame is known only once the window is on screen.
-    if (!m_frameFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                           event->type() == QEvent::Show))
+    // The window manager's frame is known only once the window is on screen. The event type
+    // is tested first: events such as ChildAdded arrive while the members are still being
+    // constructed, before m_frameFitted holds a value.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Show) &&
+        !m_frameFitted)
         fitFrameToDesignedSize();
     return handled;
 }
