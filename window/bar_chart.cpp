@@ -7,6 +7,9 @@
 #include <QBarSet>
 #include <QBrush>
 #include <QChart>
+#include <QEvent>
+#include <QFont>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
@@ -120,7 +123,8 @@ BarChart::BarChart(QWidget *parent)
     QChart *c = chart();
     c->setBackgroundRoundness(0);
     c->setBackgroundBrush(palette().window());
-    c->setMargins(QMargins(4, 4, 4, 4));
+    c->setMargins(QMargins(2, 2, 2, 2));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
     c->legend()->setVisible(true);
     c->legend()->setAlignment(Qt::AlignRight);
     c->addSeries(m_series);
@@ -129,6 +133,10 @@ BarChart::BarChart(QWidget *parent)
     m_series->attachAxis(m_categories);
     m_series->attachAxis(m_values);
     m_values->setLabelFormat(u"%.0f"_s);
+    m_series->setBarWidth(0.7);
+    // The bar's mark and the legend name the bar: at this size the category label would
+    // only be cut short, and Qt Charts leaves the last one standing once no bar is left.
+    m_categories->setLabelsVisible(false);
     // The grid is drawn on the back wall instead, where a three-dimensional view has it.
     m_values->setGridLineVisible(false);
     m_categories->setGridLineVisible(false);
@@ -154,6 +162,7 @@ BarChart::BarChart(QWidget *parent)
     connect(m_series, &BarSeries::marksVisibleChanged, this, &BarChart::placeBars);
     connect(c, &QChart::plotAreaChanged, this, &BarChart::placeDepth);
     connect(m_values, &QValueAxis::rangeChanged, this, &BarChart::placeDepth);
+    applyFont();
     updateAxes();
     placeDepth();
     updateDescription();
@@ -172,6 +181,30 @@ template <typename Item, typename... Args> Item *BarChart::addPart(Part part, Ar
     auto *item = new Item(std::forward<Args>(args)..., chart());
     item->setData(kPartKey, static_cast<int>(part));
     return item;
+}
+
+void BarChart::changeEvent(QEvent *event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyFont();
+}
+
+// Qt Charts' theme brings fonts of its own, too large for a chart this small: the chart
+// takes the window's font instead, the title a little larger.
+void BarChart::applyFont() {
+    QFont titleFont = font();
+    if (titleFont.pixelSize() > 0)
+        titleFont.setPixelSize(titleFont.pixelSize() + 1);
+    else
+        titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
+    chart()->setTitleFont(titleFont);
+    chart()->legend()->setFont(font());
+    QFont axisTitleFont = font();
+    axisTitleFont.setBold(true);
+    m_values->setTitleFont(axisTitleFont);
+    for (QAbstractAxis *axis : std::initializer_list<QAbstractAxis *>{m_values, m_categories})
+        axis->setLabelsFont(font());
+    placeBars();
 }
 
 void BarChart::clearTitle() {
@@ -216,8 +249,6 @@ void BarChart::updateAxes() {
         high = std::max(high, m_series->pointValue(i));
     }
     m_categories->setCategories(labels);
-    // Without categories Qt Charts leaves the last label standing under an empty chart.
-    m_categories->setLabelsVisible(!labels.isEmpty());
     high *= kRoomForMarks;
     if (low == high)
         high = low + 10;

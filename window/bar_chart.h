@@ -91,7 +91,11 @@ public:
     // Where Qt Charts draws the front face of a point's bar, in chart coordinates.
     QRectF barRect(int point) const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void applyFont();
     void updateAxes();
     void placeDepth();
     void placeWalls();

@@ -456,8 +456,8 @@ void MonthChartTest::textsShowAsPlainText() {
     series()->addPoint(1, text, Qt::black);
     QApplication::processEvents();
 
-    // The title, the axis title, the category label, the legend and the mark.
-    QCOMPARE(shownTexts().count(text), 5);
+    // The title, the axis title, the legend and the mark.
+    QCOMPARE(shownTexts().count(text), 4);
     QCOMPARE(view->leftAxisTitle(), text);
     QCOMPARE(series()->pointLabel(0), text);
 }
