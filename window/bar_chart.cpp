@@ -132,7 +132,6 @@ BarChart::BarChart(QWidget *parent)
     c->addAxis(m_values, Qt::AlignLeft);
     m_series->attachAxis(m_categories);
     m_series->attachAxis(m_values);
-    m_values->setLabelFormat(u"%.0f"_s);
     m_series->setBarWidth(0.7);
     // The bar's mark and the legend name the bar: at this size the category label would
     // only be cut short, and Qt Charts leaves the last one standing once no bar is left.
@@ -254,6 +253,12 @@ void BarChart::updateAxes() {
         high = low + 10;
     m_values->setRange(low, high);
     m_values->applyNiceNumbers();
+    // Whole numbers while they fit beside the plot; past seven digits a short exponent form,
+    // so that a very large total still leaves the chart room for its bar.
+    constexpr double kWidestWholeLabel = 1e7;
+    const bool wide =
+        std::max(std::abs(m_values->min()), std::abs(m_values->max())) >= kWidestWholeLabel;
+    m_values->setLabelFormat(wide ? u"%.2g"_s : u"%.0f"_s);
 }
 
 void BarChart::placeDepth() {
