@@ -10,6 +10,7 @@
 #include "sales_grid.h"
 #include "sales_list.h"
 
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,11 +65,23 @@ QStringList monthItems() {
     return items;
 }
 
+// A plain top-level widget is a mere "filler" to assistive technology; this one is the
+// program's window, and a screen reader should announce it as one.
+QAccessibleInterface *windowAccessibleFactory(const QString &className, QObject *object) {
+    if (className == u"TForm1"_s && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , m_salesList(new sales::SalesList(this)) {
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(windowAccessibleFactory);
+        return true;
+    }();
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Form1"_s);
     setFont(designedFont(11));

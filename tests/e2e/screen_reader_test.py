@@ -144,7 +144,7 @@ def give_keyboard_focus(title):
 
 
 def exercise(app):
-    window = find(app, pyatspi.ROLE_FILLER, "Form1")
+    window = find(app, pyatspi.ROLE_FRAME, "Form1")
     give_keyboard_focus("Form1")
 
     brand = find(window, pyatspi.ROLE_COMBO_BOX, "Merk Kendaraan")
