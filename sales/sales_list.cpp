@@ -75,9 +75,16 @@ QVariant SalesList::data(const QModelIndex &index, int role) const {
 }
 
 QVariant SalesList::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_columnCount)
-        return {};
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    if (orientation == Qt::Vertical) {
+        // The grid shows no row numbers, but a screen reader announces a row by its header:
+        // the data rows are numbered from 1, as in the grid.
+        if (section < 0 || section >= rowCount())
+            return {};
+        return QString::number(section + 1);
+    }
+    if (section < 0 || section >= m_columnCount)
         return {};
     return m_header[static_cast<std::size_t>(section)];
 }

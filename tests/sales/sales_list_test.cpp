@@ -39,6 +39,8 @@ TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
     list.prepare();
     expectPrepared(list);
     EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), s(u"Bulan"));
+    EXPECT_EQ(list.headerData(0, Qt::Vertical).toString(), s(u"1")) << "rows are read by number";
+    EXPECT_FALSE(list.headerData(4, Qt::Vertical).isValid());
 }
 
 TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
