@@ -18,10 +18,21 @@ namespace {
 
 constexpr std::size_t kTexts = 4096;
 
+// All texts of a table laid end to end, once in 8-bit and once in 16-bit characters, so that
+// both sides read their characters from one contiguous buffer in the same order.
 struct Texts {
-    std::vector<std::string> narrow;
-    std::vector<QString> wide;
-    std::vector<std::size_t> digitsAt; // where the digits begin in each text
+    std::string narrow;
+    std::u16string wide;
+    struct Span {
+        std::size_t at, size, digitsAt; // digitsAt: where the digits begin, past any marker
+    };
+    std::vector<Span> spans;
+
+    void add(const std::string &text, std::size_t digitsAt) {
+        spans.push_back({narrow.size(), text.size(), digitsAt});
+        narrow += text;
+        wide += QString::fromStdString(text).toStdU16String();
+    }
 };
 
 // Values of every length from 1 to 10 digits, both signs, fixed seed.
@@ -46,9 +57,7 @@ std::vector<std::int32_t> values() {
 Texts decimalTexts() {
     Texts t;
     for (const std::int32_t v : values()) {
-        t.narrow.push_back(std::to_string(v));
-        t.wide.push_back(QString::fromStdString(t.narrow.back()));
-        t.digitsAt.push_back(v < 0 ? 1 : 0);
+        t.add(std::to_string(v), v < 0 ? 1 : 0);
     }
     return t;
 }
@@ -63,9 +72,7 @@ Texts hexadecimalTexts() {
         char digits[16];
         const auto end =
             std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(v), 16).ptr;
-        t.narrow.push_back(marker + std::string(digits, end));
-        t.wide.push_back(QString::fromStdString(t.narrow.back()));
-        t.digitsAt.push_back(marker.size());
+        t.add(marker + std::string(digits, end), marker.size());
     }
     return t;
 }
@@ -80,17 +87,22 @@ const Texts &hexadecimal() {
     return t;
 }
 
+QStringView wideText(const Texts &texts, const Texts::Span &span) {
+    return QStringView(texts.wide)
+        .mid(static_cast<qsizetype>(span.at), static_cast<qsizetype>(span.size));
+}
+
 void convertWithRule(benchmark::State &state, const Texts &texts) {
-    for (const QString &text : texts.wide) {
-        if (!sales::toInt32(text)) {
+    for (const Texts::Span &span : texts.spans) {
+        if (!sales::toInt32(wideText(texts, span))) {
             state.SkipWithError("a text of the table is refused");
             return;
         }
     }
     for (auto _ : state) {
         std::int32_t sum = 0;
-        for (const QString &text : texts.wide)
-            sum ^= sales::toInt32(text).value_or(0);
+        for (const Texts::Span &span : texts.spans)
+            sum ^= sales::toInt32(wideText(texts, span)).value_or(0);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTexts));
@@ -100,11 +112,10 @@ template <typename Value>
 void convertWithFromChars(benchmark::State &state, const Texts &texts, int base) {
     for (auto _ : state) {
         Value sum = 0;
-        for (std::size_t i = 0; i < kTexts; ++i) {
-            const std::string &text = texts.narrow[i];
+        for (const Texts::Span &span : texts.spans) {
+            const char *text = texts.narrow.data() + span.at;
             Value value = 0;
-            std::from_chars(text.data() + texts.digitsAt[i] * (base == 16),
-                            text.data() + text.size(), value, base);
+            std::from_chars(text + (base == 16 ? span.digitsAt : 0), text + span.size, value, base);
             sum ^= value;
         }
         benchmark::DoNotOptimize(sum);

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,9 +55,13 @@ struct Window {
     }
 };
 
+// Made on first use, destroyed before the application object.
+std::unique_ptr<Window> theWindow;
+
 Window &window() {
-    static Window w;
-    return w;
+    if (!theWindow)
+        theWindow = std::make_unique<Window>();
+    return *theWindow;
 }
 
 void BM_Save(benchmark::State &state) {
@@ -115,6 +120,7 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    theWindow.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -45,11 +45,11 @@ std::optional<std::int32_t> toInt32(QStringView text) noexcept {
     while (p != end && *p == u' ')
         ++p;
 
-    bool negative = false;
-    if (p != end && (*p == u'+' || *p == u'-')) {
-        negative = *p == u'-';
-        ++p;
-    }
+    if (p == end)
+        return std::nullopt;
+    // Written without branches: a sign that comes at random would defeat the branch predictor.
+    const bool negative = *p == u'-';
+    p += negative || *p == u'+';
     if (p == end)
         return std::nullopt;
 
@@ -89,13 +89,15 @@ std::optional<std::int32_t> toInt32(QStringView text) noexcept {
             bad |= digit > 9;
             value = value * 10 + digit;
         }
-        if (bad || value > (negative ? 2'147'483'648u : 2'147'483'647u))
+        if (bad || value > 2'147'483'647u + static_cast<std::uint64_t>(negative))
             return std::nullopt;
         magnitude = static_cast<std::uint32_t>(value);
     }
     // Unsigned negation and the conversion to int32 are both modulo 2^32, which is exactly
-    // the two's-complement reading the hexadecimal forms ask for ("$FFFFFFFF" is -1).
-    return static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
+    // the two's-complement reading the hexadecimal forms ask for ("$FFFFFFFF" is -1). The
+    // negation is (m ^ ~0) + 1, or m itself when the mask is 0.
+    const std::uint32_t mask = 0u - static_cast<std::uint32_t>(negative);
+    return static_cast<std::int32_t>((magnitude ^ mask) - mask);
 }
 
 QString notAnIntegerMessage(QStringView text) {
