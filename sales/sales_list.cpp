@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace sales {
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,6 +16,7 @@ SalesList::SalesList(QObject *parent)
     , m_rows(kDesignedDataRows) {}
 
 void SalesList::prepare() {
+    const bool grown = m_rows.size() > kDesignedDataRows;
     beginResetModel();
     m_Baris = 1;
     m_columnCount = kColumns;
@@ -19,6 +24,16 @@ void SalesList::prepare() {
     std::vector<Row>(kDesignedDataRows).swap(m_rows);
     m_header = {u"Merk Kendaraan"_s, u"Bulan"_s, u"Jumlah"_s, QString(), QString()};
     endResetModel();
+    if (grown)
+        returnFreedMemory();
+}
+
+void SalesList::returnFreedMemory() {
+#if defined(__GLIBC__)
+    // The texts of a long list lie scattered among the window's own allocations, so glibc
+    // would keep their pages for itself; trimming hands every free page back to the system.
+    malloc_trim(0);
+#endif
 }
 
 void SalesList::writeEntry(const SalesEntry &entry) {

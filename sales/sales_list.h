@@ -77,6 +77,8 @@ private:
     using Row = std::array<QString, kDesignedColumns>;
 
     static const QString &emptyCell() noexcept;
+    // Gives the memory a long list held back to the system once it is emptied.
+    static void returnFreedMemory();
 
     void growTo(std::size_t gridRows);
 
