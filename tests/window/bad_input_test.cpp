@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hostile and extreme texts pasted into the window's three text inputs: the longest text each
+// accepts, markup, control characters and digits of other scripts. Nothing may crash or hang,
+// digits of other scripts are no integer, and what is listed or reported is the text exactly
+// as it was pasted.
+#include "unit1.h"
+
+#include "bar_chart.h"
+#include "drop_down.h"
+#include "message_box_answer.h"
+#include "sales_list.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The most characters a QLineEdit holds unless told otherwise.
+constexpr int kLongest = 32767;
+
+enum class Input { Quantity, Brand, Month };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pastedTextIsKeptExactly_data();
+    void pastedTextIsKeptExactly();
+    void longestQuantityOfDigitsIsReportedWhole();
+    void longestValidQuantityIsChartedAsItsValue();
+
+private:
+    template <typename T> T *control(const QString &name) const {
+        auto *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    const QAbstractItemModel *listed() const {
+        return control<QTableView>(u"StringGridPenjualan"_s)->model();
+    }
+    void pick(const QString &dropDown, int item);
+    void paste(QLineEdit *edit, const QString &text);
+    std::optional<ShownMessageBox> save();
+
+    TForm1 *form = nullptr;
+};
+
+void BadInputTest::init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void BadInputTest::cleanup() {
+    delete form;
+}
+
+// Opens the list and picks the item with the keyboard.
+void BadInputTest::pick(const QString &dropDown, int item) {
+    auto *target = control<DropDown>(dropDown);
+    target->setFocus();
+    target->showPopup();
+    QAbstractItemView *list = target->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < item; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+// Through the clipboard and Ctrl+V, replacing whatever the input held.
+void BadInputTest::paste(QLineEdit *edit, const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+std::optional<ShownMessageBox> BadInputTest::save() {
+    return answerMessageBox(
+        [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
+}
+
+void BadInputTest::pastedTextIsKeptExactly_data() {
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("text");
+    // Empty when the entry is listed; otherwise the message of the box that refuses it.
+    QTest::addColumn<QString>("refusal");
+
+    const auto notAnInteger = [](const QString &text) {
+        return u"'"_s + text + u"' is not a valid integer value."_s;
+    };
+    const QString incomplete = u"Data Harus Diisi Lengkap"_s;
+    const QString longBrand = u"HONDA "_s + QString(kLongest - 6, u'W');
+    const QString longMonth = u"MARET"_s + QString(kLongest - 5, u'M');
+    const QString controls = u"1\t2\u0007\u001b[31m\u202e3"_s;
+
+    QTest::newRow("quantity: Arabic-Indic digits")
+        << Input::Quantity << u"\u0661\u0662"_s << notAnInteger(u"\u0661\u0662"_s);
+    QTest::newRow("quantity: fullwidth digits")
+        << Input::Quantity << u"\uff11\uff12"_s << notAnInteger(u"\uff11\uff12"_s);
+    QTest::newRow("quantity: markup")
+        << Input::Quantity << u"<b>12</b><img src=x>"_s << notAnInteger(u"<b>12</b><img src=x>"_s);
+    QTest::newRow("quantity: control characters")
+        << Input::Quantity << controls << notAnInteger(controls);
+    QTest::newRow("brand: longest text") << Input::Brand << longBrand << QString();
+    QTest::newRow("brand: markup") << Input::Brand << u"<h1>HONDA</h1>&amp;"_s << QString();
+    QTest::newRow("brand: control characters") << Input::Brand << controls << QString();
+    QTest::newRow("brand: digits of other scripts")
+        << Input::Brand << u"\u0661\u0662 \uff11\uff12"_s << QString();
+    // A typed month that names no item selects none, so the entry is incomplete; the text
+    // stays in the input for the user to correct.
+    QTest::newRow("month: longest text") << Input::Month << longMonth << incomplete;
+    QTest::newRow("month: markup") << Input::Month << u"<i>MARET</i>"_s << incomplete;
+    QTest::newRow("month: control characters") << Input::Month << controls << incomplete;
+}
+
+void BadInputTest::pastedTextIsKeptExactly() {
+    QFETCH(Input, input);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    QLineEdit *brand = control<DropDown>(u"Cmbomerk"_s)->lineEdit();
+    QLineEdit *month = control<DropDown>(u"CmbBulan"_s)->lineEdit();
+    pick(u"Cmbomerk"_s, 1);
+    pick(u"CmbBulan"_s, 3);
+    paste(quantity, u"12"_s);
+    QLineEdit *target = input == Input::Quantity ? quantity : input == Input::Brand ? brand : month;
+    paste(target, text);
+    QCOMPARE(target->text(), text);
+
+    const std::optional<ShownMessageBox> shown = save();
+    if (refusal.isEmpty()) {
+        QVERIFY2(!shown, qPrintable(shown ? shown->text.left(200) : QString()));
+        const QStringList row = {listed()->index(0, 0).data().toString(),
+                                 listed()->index(0, 1).data().toString(),
+                                 listed()->index(0, 2).data().toString()};
+        QCOMPARE(row, (QStringList{input == Input::Brand ? text : u"HONDA"_s, u"MARET"_s,
+                                   input == Input::Quantity ? text : u"12"_s}));
+        QCOMPARE(form->salesList().Baris(), std::size_t{2});
+    } else {
+        QVERIFY(shown);
+        QCOMPARE(shown->text, refusal);
+        QCOMPARE(shown->textFormat, Qt::PlainText);
+        QCOMPARE(target->text(), text);
+        QCOMPARE(form->salesList().Baris(), std::size_t{1});
+    }
+}
+
+// Too many digits for any 32-bit value: refused, and the message quotes every digit.
+void BadInputTest::longestQuantityOfDigitsIsReportedWhole() {
+    const QString digits(kLongest, u'9');
+    pick(u"Cmbomerk"_s, 2);
+    pick(u"CmbBulan"_s, 5);
+    paste(control<QLineEdit>(u"EdtJumlah"_s), digits);
+    QCOMPARE(control<QLineEdit>(u"EdtJumlah"_s)->text().size(), kLongest);
+
+    const std::optional<ShownMessageBox> shown = save();
+    QVERIFY(shown);
+    QCOMPARE(shown->text, u"'"_s + digits + u"' is not a valid integer value."_s);
+    QCOMPARE(form->salesList().Baris(), std::size_t{1});
+}
+
+// Leading zeros up to the longest text the input takes still make the value 7.
+void BadInputTest::longestValidQuantityIsChartedAsItsValue() {
+    const QString sevenAfterZeros = QString(kLongest - 1, u'0') + u'7';
+    pick(u"Cmbomerk"_s, 3);
+    pick(u"CmbBulan"_s, 3);
+    paste(control<QLineEdit>(u"EdtJumlah"_s), sevenAfterZeros);
+    QVERIFY(!save());
+    QCOMPARE(listed()->index(0, 2).data().toString(), sevenAfterZeros);
+
+    auto *chartMonth = control<DropDown>(u"CboPilihBulan"_s);
+    QVERIFY(!answerMessageBox([&] {
+        chartMonth->setSelectedIndex(3);
+        emit chartMonth->changed();
+    }));
+    BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
+    QCOMPARE(series->pointCount(), 1);
+    QCOMPARE(series->pointValue(0), 7.0);
+}
+
+QTEST_MAIN(BadInputTest)
+#include "bad_input_test.moc"
