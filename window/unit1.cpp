@@ -21,11 +21,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The designed font, "MS Sans Serif" 11 px, is a Windows font: its metric-compatible
-// stand-ins are taken in its place.
+// The designed font is "MS Sans Serif" 11 px, a Windows font. Elsewhere its stand-ins are
+// asked for directly: asking for a family that is not installed costs a fallback search in
+// the font database at every start.
 QFont designedFont(int pixelSize) {
     QFont font;
-    font.setFamilies({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s});
+#ifdef Q_OS_WIN
+    font.setFamilies({u"MS Sans Serif"_s});
+#else
+    font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans"_s});
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
@@ -151,12 +156,9 @@ void TForm1::showEvent(QShowEvent *event) {
 
 bool TForm1::event(QEvent *event) {
     const bool handled = QWidget::event(event);
-    // The window manager's frame is known only once the window is on screen. The event type
-    // is tested first: events such as ChildAdded arrive while the members are still being
-    // constructed, before m_frameFitted holds a value.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-         event->type() == QEvent::Show) &&
-        !m_frameFitted)
+    // The window manager's frame is known only once the window is on screen.
+    if (!m_frameFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                           event->type() == QEvent::Show))
         fitFrameToDesignedSize();
     return handled;
 }

@@ -45,6 +45,8 @@ protected:
 private:
     void fitFrameToDesignedSize();
 
+    // First of the members: the list's construction already sends this window events.
+    bool m_frameFitted = false;
     sales::SalesList *m_salesList;
 
     QLabel *Label3;
@@ -65,6 +67,4 @@ private:
     BarChart *ChartGrafik;
     BarSeries *Series1;
     DropDown *CboPilihBulan;
-
-    bool m_frameFitted = false;
 };
