@@ -7,8 +7,8 @@
 
 #include "bar_chart.h"
 #include "drop_down.h"
-#include "message_box_answer.h"
 #include "sales_list.h"
+#include "window_test_support.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -44,10 +44,7 @@ private slots:
 
 private:
     template <typename T> T *control(const QString &name) const {
-        auto *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(form, name);
     }
     const QAbstractItemModel *listed() const {
         return control<QTableView>(u"StringGridPenjualan"_s)->model();

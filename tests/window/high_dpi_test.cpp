@@ -3,6 +3,7 @@
 // keeps its designed layout in logical pixels, and draws text and chart with the screen's
 // full resolution rather than drawing at one and being blown up.
 #include "unit1.h"
+#include "window_test_support.h"
 
 #include "bar_chart.h"
 #include "drop_down.h"
@@ -53,10 +54,7 @@ private slots:
 
 private:
     template <typename T> T *control(const QString &name) const {
-        auto *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(form, name);
     }
 
     TForm1 *form = nullptr;

@@ -3,6 +3,7 @@
 // through the platform's window, as a key the user presses would; no widget is clicked or
 // called directly, so a control the keyboard cannot reach or operate fails here.
 #include "unit1.h"
+#include "window_test_support.h"
 
 #include "bar_chart.h"
 #include "drop_down.h"
@@ -65,10 +66,7 @@ private slots:
 
 private:
     template <typename T> T *control(const QString &name) const {
-        auto *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(form, name);
     }
     // Moves the focus with Tab (or Shift+Tab) until it reaches the control, checking each step
     // lands on a control of the tab order.

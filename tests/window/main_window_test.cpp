@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit1.h"
+#include "window_test_support.h"
 
 #include "bar_chart.h"
 #include "drop_down.h"
@@ -34,10 +35,7 @@ private slots:
 
 private:
     template <typename T> T *control(const QString &name) const {
-        auto *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(form, name);
     }
 
     TForm1 *form = nullptr;

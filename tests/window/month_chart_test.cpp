@@ -4,6 +4,7 @@
 #include "drop_down.h"
 #include "sales_list.h"
 #include "unit1.h"
+#include "window_test_support.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -36,41 +37,6 @@ struct Sale {
     QString month;
     QString quantity;
 };
-
-// What a modal message box showed before the test pressed its OK button.
-struct ShownBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    qsizetype buttons = 0;
-};
-
-// Runs `action`; when it opens a modal message box, reads it and presses OK as a user would.
-template <typename Action> std::optional<ShownBox> answerMessageBox(Action action) {
-    std::optional<ShownBox> shown;
-    QTimer poll;
-    poll.setInterval(5);
-    QElapsedTimer waited;
-    waited.start();
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (waited.elapsed() > 10'000) // a guard against a hang, not a measurement
-                poll.stop();
-            return;
-        }
-        poll.stop();
-        shown = ShownBox{box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->reject();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return shown;
-}
 
 bool near(QPointF a, QPointF b) {
     return QLineF(a, b).length() < 0.01;
@@ -115,10 +81,7 @@ private slots:
 
 private:
     template <typename T> T *control(const QString &name) const {
-        auto *widget = m_form->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return findControl<T>(m_form.get(), name);
     }
     DropDown *chartMonth() const { return control<DropDown>(u"CboPilihBulan"_s); }
     BarChart *chart() const { return control<BarChart>(u"ChartGrafik"_s); }
@@ -170,7 +133,7 @@ void MonthChartTest::save(const Sale &sale) {
     typeInto(control<DropDown>(u"Cmbomerk"_s), sale.brand);
     typeInto(control<DropDown>(u"CmbBulan"_s), sale.month);
     QTest::keyClicks(control<QLineEdit>(u"EdtJumlah"_s), sale.quantity);
-    const std::optional<ShownBox> refusal = answerMessageBox(
+    const std::optional<ShownMessageBox> refusal = answerMessageBox(
         [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
     QVERIFY2(!refusal, qPrintable(refusal ? refusal->text : QString()));
 }
@@ -286,12 +249,13 @@ void MonthChartTest::badCellShowsTheErrorDisplayAndLeavesTheChart() {
     list->setCell(2, row, u"abc"_s);
     QSignalSpy redrawn(series(), &BarSeries::pointsChanged);
 
-    const std::optional<ShownBox> shown = answerMessageBox([&] { pick(chartMonth(), picked); });
+    const std::optional<ShownMessageBox> shown =
+        answerMessageBox([&] { pick(chartMonth(), picked); });
     QVERIFY(shown);
     QCOMPARE(shown->title, QCoreApplication::applicationName());
     QCOMPARE(shown->text, u"'abc' is not a valid integer value."_s);
     QCOMPARE(shown->icon, QMessageBox::Critical);
-    QCOMPARE(shown->buttons, 1);
+    QCOMPARE(shown->buttonCount, 1);
     QCOMPARE(redrawn.count(), 0);
     verifyBar(u"MARET"_s, 5);
 }

@@ -3,8 +3,8 @@
 
 #include "bar_chart.h"
 #include "drop_down.h"
-#include "message_box_answer.h"
 #include "sales_list.h"
+#include "window_test_support.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -43,10 +43,7 @@ private slots:
 
 private:
     template <typename T> T *control(const QString &name) const {
-        auto *found = form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return findControl<T>(form, name);
     }
     DropDown *dropDown(const QString &name) const { return control<DropDown>(name); }
     const QAbstractItemModel *listed() const {

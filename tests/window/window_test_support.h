@@ -11,6 +11,15 @@
 #include <functional>
 #include <optional>
 
+// The window's control of that name. A missing control ends the run at once: every check that
+// follows would only report the same fault again.
+template <typename T> T *findControl(const QObject *window, const QString &name) {
+    auto *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
 // What a modal message box showed before the test pressed its OK button.
 struct ShownMessageBox {
     QString title;
