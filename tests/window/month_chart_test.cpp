@@ -9,7 +9,6 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
@@ -23,7 +22,6 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
