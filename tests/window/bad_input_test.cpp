@@ -66,18 +66,8 @@ void BadInputTest::cleanup() {
     delete form;
 }
 
-// Opens the list and picks the item with the keyboard.
 void BadInputTest::pick(const QString &dropDown, int item) {
-    auto *target = control<DropDown>(dropDown);
-    target->setFocus();
-    target->showPopup();
-    QAbstractItemView *list = target->view();
-    QTRY_VERIFY(list->isVisible());
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < item; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
+    pickWithKeyboard(control<DropDown>(dropDown), item);
 }
 
 // Through the clipboard and Ctrl+V, replacing whatever the input held.

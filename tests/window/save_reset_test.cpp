@@ -72,20 +72,13 @@ void SaveResetTest::cleanup() {
 // Picks an item from the open list with the keyboard, or types into the edit field, as a
 // user would.
 void SaveResetTest::choose(DropDown *target, const QString &what) {
-    target->setFocus();
     if (what.startsWith(u'#')) {
         const int item = what.mid(1).toInt();
-        target->showPopup();
-        QAbstractItemView *list = target->view();
-        QTRY_VERIFY(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < item; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        QTest::keyClick(list, Qt::Key_Return);
-        QTRY_VERIFY(!list->isVisible());
+        pickWithKeyboard(target, item);
         QCOMPARE(target->selectedIndex(), item);
         return;
     }
+    target->setFocus();
     target->lineEdit()->selectAll();
     QTest::keyClick(target, Qt::Key_Backspace);
     QTest::keyClicks(target, what);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drop_down.h"
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -56,4 +59,18 @@ inline std::optional<ShownMessageBox> answerMessageBox(const std::function<void(
     action();
     poll.stop();
     return shown;
+}
+
+// Opens the drop-down's list and takes the item with the keyboard, as a user would: Home, Down
+// to the item, Enter.
+inline void pickWithKeyboard(DropDown *target, int item) {
+    target->setFocus();
+    target->showPopup();
+    QAbstractItemView *list = target->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < item; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
 }
