@@ -31,6 +31,9 @@ public:
     ~TForm1() override;
 
     const sales::SalesList &salesList() const { return *m_salesList; }
+    // The tests' one way into the list itself, for entries the inputs refuse to make (a
+    // quantity that is no integer) or that would take too long to type (a long list).
+    sales::SalesList &salesListForTesting() { return *m_salesList; }
 
     // The four handlers the controls' events run.
     void FormShow(QObject *Sender);

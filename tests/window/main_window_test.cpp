@@ -213,7 +213,7 @@ void MainWindowTest::gridCellsCannotBeEdited() {
 }
 
 void MainWindowTest::everyShowPreparesTheListAgain() {
-    auto *list = const_cast<sales::SalesList *>(&form->salesList());
+    sales::SalesList *list = &form->salesListForTesting();
     list->writeEntry({u"HONDA"_s, u"MEI"_s, u"3"_s});
     QCOMPARE(list->Baris(), 2u);
     form->hide();

@@ -239,12 +239,7 @@ void MonthChartTest::badCellShowsTheErrorDisplayAndLeavesTheChart() {
     save({u"HONDA"_s, u"MARET"_s, u"5"_s});
     pick(chartMonth(), u"MARET"_s);
     // Saving refuses such a quantity, so only a list filled some other way can hold one.
-    auto *list = m_form->findChild<sales::SalesList *>();
-    QVERIFY(list);
-    const std::size_t row = list->Baris();
-    list->setCell(0, row, u"YAMAHA"_s);
-    list->setCell(1, row, u"APRIL"_s);
-    list->setCell(2, row, u"abc"_s);
+    m_form->salesListForTesting().writeEntry({u"YAMAHA"_s, u"APRIL"_s, u"abc"_s});
     QSignalSpy redrawn(series(), &BarSeries::pointsChanged);
 
     const std::optional<ShownMessageBox> shown =
