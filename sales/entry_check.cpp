@@ -8,7 +8,7 @@ namespace sales {
 
 EntryCheck checkEntry(const EntryInput &input) {
     using Reason = EntryRefusal::Reason;
-    if (input.brandIndex == kPlaceholderIndex || input.brandText.isEmpty())
+    if (input.brandIndex == kPlaceholderIndex || input.brandText.trimmed().isEmpty())
         return EntryRefusal{Reason::Incomplete, kIncompleteMessage};
     if (!isMonthIndex(input.monthIndex))
         return EntryRefusal{Reason::Incomplete, kIncompleteMessage};

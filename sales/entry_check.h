@@ -32,9 +32,9 @@ struct EntryRefusal {
 using EntryCheck = std::variant<SalesEntry, EntryRefusal>;
 
 // Decides whether the inputs make an entry of the list. The checks run in order and stop at
-// the first that fails: a brand must be chosen or typed, a month item must be selected, a
-// quantity must be typed, and it must be an integer. An accepted entry holds the month
-// item's own text and the quantity exactly as typed.
+// the first that fails: a brand must be chosen or typed (blanks alone are none), a month item must
+// be selected, a quantity must be typed, and it must be an integer. An accepted entry holds the
+// month item's own text and the quantity exactly as typed.
 EntryCheck checkEntry(const EntryInput &input);
 
 } // namespace sales

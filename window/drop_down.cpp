@@ -3,9 +3,12 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCompleter>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QValidator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -85,6 +88,33 @@ QAccessibleInterface *dropDownAccessibleFactory(const QString &className, QObjec
     return nullptr;
 }
 
+// A drop-down's field holds one line: a line break or tab that comes in with a paste becomes a
+// blank, a Windows line break (CR LF) one blank.
+class SingleLineValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override {
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c == u'\r' && i + 1 < input.size() && input.at(i + 1) == u'\n') {
+                input.remove(i + 1, 1);
+                if (position > i + 1)
+                    --position;
+            }
+            if (isLineBreakOrTab(c))
+                input[i] = u' ';
+        }
+        return Acceptable;
+    }
+
+private:
+    static bool isLineBreakOrTab(QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    }
+};
+
 } // namespace
 
 DropDown::DropDown(QWidget *parent)
@@ -93,16 +123,27 @@ DropDown::DropDown(QWidget *parent)
         QAccessible::installFactory(dropDownAccessibleFactory);
         return true;
     }();
-    setEditable(true);
+    // The field is built here, with its completer, so that QComboBox makes no default one of
+    // its own to be replaced. Qt's inline completer does the completing: the first item that
+    // begins with the text, ignoring case, its rest added and selected.
+    auto *field = new QLineEdit(this);
+    auto *completer = new QCompleter(model(), field);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    field->setCompleter(completer);
+    field->setValidator(new SingleLineValidator(field));
+    setLineEdit(field);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
-    // Completion is done here rather than by QCompleter: its matches do not move the
-    // selected index, and its popup would cover the list the user knows.
-    setCompleter(nullptr);
     setCurrentIndex(-1);
+    // When editing finishes QComboBox looks the text up and, on a match that differs in case,
+    // writes the item's text over what was typed and reports a pick: leaving the field would
+    // change it. Here the selected item already follows every edit.
+    disconnect(field, &QLineEdit::editingFinished, this, nullptr);
+    field->installEventFilter(this);
 
     connect(this, &QComboBox::activated, this, &DropDown::picked);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &DropDown::edited);
+    connect(field, &QLineEdit::textEdited, this, &DropDown::edited);
 }
 
 void DropDown::setSelectedIndex(int index) {
@@ -124,16 +165,64 @@ QString DropDown::chosenText() const {
 }
 
 void DropDown::keyPressEvent(QKeyEvent *event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !view()->isVisible()) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter would make QComboBox look the text up and replace it; here it does nothing.
         event->ignore();
         return;
     }
+    QLineEdit *field = lineEdit();
     const QString typed = event->text();
-    m_typing = !typed.isEmpty() && typed.front().isPrint();
-    QComboBox::keyPressEvent(event);
-    m_typing = false;
+    const bool character = !typed.isEmpty() && typed.front().isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const int editEnd = field->hasSelectedText()
+                            ? field->selectionStart() + int(field->selectedText().size())
+                            : field->cursorPosition();
+    m_inKeyPress = true;
+    m_editedByKey = false;
+    if (character && editEnd < field->text().size()) {
+        // In the middle of the text a character goes in as typed. Qt's completer would take
+        // the whole text for the beginning of an item and write the item's case over it.
+        field->insert(typed);
+        event->accept();
+    } else {
+        QComboBox::keyPressEvent(event);
+    }
+    m_inKeyPress = false;
+    // The completer adds its part after the field reports the edit: the item is chosen from
+    // the text as the key leaves it.
+    if (m_editedByKey) {
+        selectItemOfText();
+        emit changed();
+    }
+}
+
+void DropDown::focusInEvent(QFocusEvent *event) {
+    QComboBox::focusInEvent(event);
+    // However the focus comes, the text is selected, as a Tab selects it: the first character
+    // typed replaces "-Pilih-" and completes.
+    lineEdit()->selectAll();
+    m_selectAllOnClick = event->reason() == Qt::MouseFocusReason;
+}
+
+void DropDown::focusOutEvent(QFocusEvent *event) {
+    m_selectAllOnClick = false;
+    QComboBox::focusOutEvent(event);
+}
+
+void DropDown::mousePressEvent(QMouseEvent *event) {
+    // A click on the arrow opens the list; only a click into the field selects its text.
+    m_selectAllOnClick = false;
+    QComboBox::mousePressEvent(event);
+}
+
+bool DropDown::eventFilter(QObject *watched, QEvent *event) {
+    // The click that brings the focus into the field leaves the text selected instead of
+    // placing the cursor; the next click places it.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && m_selectAllOnClick) {
+        m_selectAllOnClick = false;
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void DropDown::picked(int index) {
@@ -141,34 +230,38 @@ void DropDown::picked(int index) {
     emit changed();
 }
 
-void DropDown::edited(const QString &text) {
-    completeInline(text);
+void DropDown::edited() {
+    if (m_inKeyPress) {
+        m_editedByKey = true;
+        return;
+    }
+    selectItemOfText();
     emit changed();
 }
 
-void DropDown::completeInline(const QString &typed) {
-    m_selectedIndex = -1;
-    if (typed.isEmpty())
+void DropDown::selectItemOfText() {
+    QLineEdit *field = lineEdit();
+    const QString shown = field->text();
+    // The item the whole text names, ignoring case; after a completion that is the item
+    // completed to.
+    m_selectedIndex = shown.isEmpty() ? -1 : findText(shown, Qt::MatchFixedString);
+    if (currentIndex() == m_selectedIndex)
         return;
-    for (int i = 0; i < count(); ++i) {
-        if (itemText(i).startsWith(typed, Qt::CaseInsensitive)) {
-            m_selectedIndex = i;
-            break;
-        }
-    }
-    QLineEdit *edit = lineEdit();
-    // Only a character typed at the end completes: after a deletion, a paste or an edit in
-    // the middle the text stays as it stands, or the user could never delete the completion.
-    if (m_selectedIndex < 0 || !m_typing || edit->cursorPosition() != typed.size())
-        return;
-    const QString item = itemText(m_selectedIndex);
+    // QComboBox's own current item follows, so that the arrow keys, the wheel and the open
+    // list go on from the item shown; setting it writes the item's text into the field, which
+    // gets back its text, cursor and selection.
+    const int cursor = field->cursorPosition();
+    const int selectionStart = field->selectionStart();
+    const auto selectionLength = int(field->selectedText().size());
     {
-        // Keep QComboBox's own current item in step, so that the list opens on it.
         const QSignalBlocker blocker(this);
         setCurrentIndex(m_selectedIndex);
     }
-    const auto added = static_cast<int>(item.size() - typed.size());
-    edit->setText(typed + item.right(added));
-    // Cursor after the typed part, the added part selected, so the next key replaces it.
-    edit->setSelection(static_cast<int>(edit->text().size()), -added);
+    field->setText(shown);
+    if (selectionLength == 0)
+        field->setCursorPosition(cursor);
+    else if (cursor == selectionStart)
+        field->setSelection(selectionStart + selectionLength, -selectionLength);
+    else
+        field->setSelection(selectionStart, selectionLength);
 }

@@ -3,13 +3,16 @@
 
 #include <QComboBox>
 
-// An editable drop-down whose selected index follows what the user types.
+// An editable drop-down whose selected item is the item its field shows.
 //
-// Typing selects the first item that begins with the typed text, ignoring case, and completes
-// the text inline with the rest of that item, the added part selected ("ja" shows "jaNUARI"
-// with "JANUARI" selected); when no item begins with it, no item is selected (-1). The lists
-// are fixed: nothing typed is ever added to them. changed() is raised for every pick from the
-// list and every edit of the text, never when the program sets the selected index.
+// A character typed at the end of the text completes it inline with the first item that
+// begins with the text, ignoring case, the added part selected ("ja" shows "jaNUARI" with
+// "JANUARI" selected). After any other edit (a deletion, a paste, a character typed in the
+// middle) the text stays as it stands, and the item it names whole, ignoring case, is
+// selected. When no item matches, none is selected (-1). The lists are fixed: nothing typed is
+// ever added to them, and a pasted line break or tab becomes a blank. changed() is raised for
+// every pick from the list and every edit of the text by the user, never when the program sets
+// the selected index and never when the focus leaves.
 class DropDown final : public QComboBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DropDown)
@@ -33,12 +36,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void picked(int index);
-    void edited(const QString &text);
-    void completeInline(const QString &typed);
+    void edited();
+    void selectItemOfText();
 
     int m_selectedIndex = -1;
-    bool m_typing = false; // the edit under way comes from a typed character
+    bool m_inKeyPress = false;       // a key is being handled: its edit is followed once it is done
+    bool m_editedByKey = false;      // the key being handled changed the text
+    bool m_selectAllOnClick = false; // the focus came by a click into the field
 };

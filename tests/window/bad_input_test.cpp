@@ -2,7 +2,8 @@
 // Hostile and extreme texts pasted into the window's three text inputs: the longest text each
 // accepts, markup, control characters and digits of other scripts. Nothing may crash or hang,
 // digits of other scripts are no integer, and what is listed or reported is the text exactly
-// as it was pasted.
+// as the input holds it: as pasted, but for the tabs and line breaks a drop-down's one line
+// turns into blanks.
 #include "unit1.h"
 
 #include "bar_chart.h"
@@ -86,6 +87,7 @@ std::optional<ShownMessageBox> BadInputTest::save() {
 void BadInputTest::pastedTextIsKeptExactly_data() {
     QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held"); // what the input holds once the text is pasted
     // Empty when the entry is listed; otherwise the message of the box that refuses it.
     QTest::addColumn<QString>("refusal");
 
@@ -96,30 +98,40 @@ void BadInputTest::pastedTextIsKeptExactly_data() {
     const QString longBrand = u"HONDA "_s + QString(kLongest - 6, u'W');
     const QString longMonth = u"MARET"_s + QString(kLongest - 5, u'M');
     const QString controls = u"1\t2\u0007\u001b[31m\u202e3"_s;
+    const QString blanked = u"1 2\u0007\u001b[31m\u202e3"_s;
 
+    const QString arabic = u"\u0661\u0662"_s;
+    const QString fullwidth = u"\uff11\uff12"_s;
+    const QString markup = u"<b>12</b><img src=x>"_s;
     QTest::newRow("quantity: Arabic-Indic digits")
-        << Input::Quantity << u"\u0661\u0662"_s << notAnInteger(u"\u0661\u0662"_s);
+        << Input::Quantity << arabic << arabic << notAnInteger(arabic);
     QTest::newRow("quantity: fullwidth digits")
-        << Input::Quantity << u"\uff11\uff12"_s << notAnInteger(u"\uff11\uff12"_s);
+        << Input::Quantity << fullwidth << fullwidth << notAnInteger(fullwidth);
     QTest::newRow("quantity: markup")
-        << Input::Quantity << u"<b>12</b><img src=x>"_s << notAnInteger(u"<b>12</b><img src=x>"_s);
+        << Input::Quantity << markup << markup << notAnInteger(markup);
     QTest::newRow("quantity: control characters")
-        << Input::Quantity << controls << notAnInteger(controls);
-    QTest::newRow("brand: longest text") << Input::Brand << longBrand << QString();
-    QTest::newRow("brand: markup") << Input::Brand << u"<h1>HONDA</h1>&amp;"_s << QString();
-    QTest::newRow("brand: control characters") << Input::Brand << controls << QString();
+        << Input::Quantity << controls << controls << notAnInteger(controls);
+    QTest::newRow("brand: longest text") << Input::Brand << longBrand << longBrand << QString();
+    QTest::newRow("brand: markup")
+        << Input::Brand << u"<h1>HONDA</h1>&amp;"_s << u"<h1>HONDA</h1>&amp;"_s << QString();
+    QTest::newRow("brand: control characters") << Input::Brand << controls << blanked << QString();
+    QTest::newRow("brand: line breaks and a tab")
+        << Input::Brand << u"HON\nDA\r\n\tX"_s << u"HON DA  X"_s << QString();
     QTest::newRow("brand: digits of other scripts")
-        << Input::Brand << u"\u0661\u0662 \uff11\uff12"_s << QString();
+        << Input::Brand << u"\u0661\u0662 \uff11\uff12"_s << u"\u0661\u0662 \uff11\uff12"_s
+        << QString();
     // A typed month that names no item selects none, so the entry is incomplete; the text
     // stays in the input for the user to correct.
-    QTest::newRow("month: longest text") << Input::Month << longMonth << incomplete;
-    QTest::newRow("month: markup") << Input::Month << u"<i>MARET</i>"_s << incomplete;
-    QTest::newRow("month: control characters") << Input::Month << controls << incomplete;
+    QTest::newRow("month: longest text") << Input::Month << longMonth << longMonth << incomplete;
+    QTest::newRow("month: markup")
+        << Input::Month << u"<i>MARET</i>"_s << u"<i>MARET</i>"_s << incomplete;
+    QTest::newRow("month: control characters") << Input::Month << controls << blanked << incomplete;
 }
 
 void BadInputTest::pastedTextIsKeptExactly() {
     QFETCH(Input, input);
     QFETCH(QString, text);
+    QFETCH(QString, held);
     QFETCH(QString, refusal);
 
     auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
@@ -130,7 +142,7 @@ void BadInputTest::pastedTextIsKeptExactly() {
     paste(quantity, u"12"_s);
     QLineEdit *target = input == Input::Quantity ? quantity : input == Input::Brand ? brand : month;
     paste(target, text);
-    QCOMPARE(target->text(), text);
+    QCOMPARE(target->text(), held);
 
     const std::optional<ShownMessageBox> shown = save();
     if (refusal.isEmpty()) {
@@ -138,14 +150,14 @@ void BadInputTest::pastedTextIsKeptExactly() {
         const QStringList row = {listed()->index(0, 0).data().toString(),
                                  listed()->index(0, 1).data().toString(),
                                  listed()->index(0, 2).data().toString()};
-        QCOMPARE(row, (QStringList{input == Input::Brand ? text : u"HONDA"_s, u"MARET"_s,
-                                   input == Input::Quantity ? text : u"12"_s}));
+        QCOMPARE(row, (QStringList{input == Input::Brand ? held : u"HONDA"_s, u"MARET"_s,
+                                   input == Input::Quantity ? held : u"12"_s}));
         QCOMPARE(form->salesList().Baris(), std::size_t{2});
     } else {
         QVERIFY(shown);
         QCOMPARE(shown->text, refusal);
         QCOMPARE(shown->textFormat, Qt::PlainText);
-        QCOMPARE(target->text(), text);
+        QCOMPARE(target->text(), held);
         QCOMPARE(form->salesList().Baris(), std::size_t{1});
     }
 }

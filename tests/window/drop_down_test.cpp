@@ -4,9 +4,14 @@
 #include "month_list.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,14 +24,27 @@ private slots:
 
     void typingSelectsAndCompletesTheFirstMatchingItem_data();
     void typingSelectsAndCompletesTheFirstMatchingItem();
-    void deletingKeepsTheTextAndFollowsWithTheIndex();
+    void otherEditsSelectOnlyTheItemTheWholeTextNames_data();
+    void otherEditsSelectOnlyTheItemTheWholeTextNames();
+    void arrowsAndWheelGoOnFromTheItemShown_data();
+    void arrowsAndWheelGoOnFromTheItemShown();
+    void theOpenListShowsTheItemShown_data();
+    void theOpenListShowsTheItemShown();
+    void leavingRaisesNoChangeAndKeepsTheText_data();
+    void leavingRaisesNoChangeAndKeepsTheText();
+    void aClickThatBringsTheFocusSelectsTheText();
+    void pastedLineBreaksAndTabsBecomeBlanks_data();
+    void pastedLineBreaksAndTabsBecomeBlanks();
     void settingTheIndexFromCodeRaisesNoChange();
     void pickingFromTheListRaisesOneChange();
     void arrowKeysMoveTheSelectionAndRaiseAChange();
     void enterAddsNothingAndKeepsTheText();
 
 private:
+    void edit(const QStringList &steps);
+
     DropDown *dropDown = nullptr;
+    QLineEdit *next = nullptr; // the next control of the window, where Tab goes
     QWidget *window = nullptr;
 };
 
@@ -36,6 +54,8 @@ void DropDownTest::init() {
     for (const QLatin1StringView month : sales::kMonthItems)
         dropDown->addItem(month);
     dropDown->setSelectedIndex(0);
+    next = new QLineEdit(window);
+    next->move(0, 40);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     dropDown->setFocus();
@@ -77,22 +97,201 @@ void DropDownTest::typingSelectsAndCompletesTheFirstMatchingItem() {
     QCOMPARE(dropDown->count(), 13);
 }
 
-void DropDownTest::deletingKeepsTheTextAndFollowsWithTheIndex() {
-    dropDown->lineEdit()->clear();
-    QTest::keyClicks(dropDown, u"ju"_s);
-    QCOMPARE(dropDown->text(), u"juNI"_s);
+// Steps of an edit: a text typed key by key, a key of its own ("<Backspace>"), or a paste
+// ("<paste>text").
+void DropDownTest::edit(const QStringList &steps) {
+    static const QHash<QString, Qt::Key> keys = {
+        {u"<Backspace>"_s, Qt::Key_Backspace}, {u"<Delete>"_s, Qt::Key_Delete},
+        {u"<Home>"_s, Qt::Key_Home},           {u"<End>"_s, Qt::Key_End},
+        {u"<Left>"_s, Qt::Key_Left},           {u"<Right>"_s, Qt::Key_Right}};
+    const QString paste = u"<paste>"_s;
+    for (const QString &step : steps) {
+        if (step.startsWith(paste)) {
+            QGuiApplication::clipboard()->setText(step.mid(paste.size()));
+            QTest::keyClick(dropDown, Qt::Key_V, Qt::ControlModifier);
+        } else if (keys.contains(step)) {
+            QTest::keyClick(dropDown, keys.value(step));
+        } else {
+            QTest::keyClicks(dropDown, step);
+        }
+    }
+}
 
+void DropDownTest::otherEditsSelectOnlyTheItemTheWholeTextNames_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("selected"); // the field's selected text
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("Backspace takes the completion away")
+        << QStringList{u"ju"_s, u"<Backspace>"_s} << u"ju"_s << -1 << QString() << 3;
+    QTest::newRow("Backspace twice after a later completion")
+        << QStringList{u"Ju"_s, u"l"_s, u"<Backspace>"_s, u"<Backspace>"_s} << u"Ju"_s << -1
+        << QString() << 5;
+    QTest::newRow("Delete takes the completion away")
+        << QStringList{u"ju"_s, u"<Delete>"_s} << u"ju"_s << -1 << QString() << 3;
+    QTest::newRow("deleting back to a whole item")
+        << QStringList{u"JUNI"_s, u"x"_s, u"<Backspace>"_s} << u"JUNI"_s << 6 << QString() << 6;
+    QTest::newRow("paste of a whole item in another case")
+        << QStringList{u"<paste>oktober"_s} << u"oktober"_s << 10 << QString() << 1;
+    QTest::newRow("paste of the beginning of an item")
+        << QStringList{u"<paste>ja"_s} << u"ja"_s << -1 << QString() << 1;
+    QTest::newRow("typed in the middle, naming an item")
+        << QStringList{u"JLI"_s, u"<Home>"_s, u"<Right>"_s, u"U"_s} << u"JULI"_s << 7 << QString()
+        << 4;
+    QTest::newRow("typed in the middle, naming none")
+        << QStringList{u"JULI"_s, u"<Left>"_s, u"<Left>"_s, u"x"_s} << u"JUxLI"_s << -1 << QString()
+        << 5;
+    // Qt's completer would read these as the beginning of JANUARI and rewrite the text.
+    QTest::newRow("typed in front of the rest of an item")
+        << QStringList{u"<paste>anuari"_s, u"<Home>"_s, u"j"_s} << u"januari"_s << 1 << QString()
+        << 2;
+    QTest::newRow("typed in front of part of an item")
+        << QStringList{u"<paste>anu"_s, u"<Home>"_s, u"j"_s} << u"janu"_s << -1 << QString() << 2;
+}
+
+void DropDownTest::otherEditsSelectOnlyTheItemTheWholeTextNames() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(int, index);
+    QFETCH(QString, selected);
+    QFETCH(int, changes);
+
+    dropDown->lineEdit()->clear();
     QSignalSpy changed(dropDown, &DropDown::changed);
-    QTest::keyClick(dropDown, Qt::Key_Backspace); // removes the selected completion
-    QCOMPARE(dropDown->text(), u"ju"_s);
-    QCOMPARE(dropDown->selectedIndex(), 6);
-    QTest::keyClick(dropDown, Qt::Key_Backspace);
-    QCOMPARE(dropDown->text(), u"j"_s);
-    QCOMPARE(dropDown->selectedIndex(), 1);
-    QTest::keyClick(dropDown, Qt::Key_Backspace);
-    QCOMPARE(dropDown->text(), QString());
+    edit(steps);
+
+    QCOMPARE(dropDown->text(), shown);
+    QCOMPARE(dropDown->selectedIndex(), index);
+    QCOMPARE(dropDown->lineEdit()->selectedText(), selected);
+    QCOMPARE(changed.count(), changes);
+}
+
+void DropDownTest::arrowsAndWheelGoOnFromTheItemShown_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("move"); // +1 Down, -1 Up, +2 the wheel turned down
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("Down after a paste") << QStringList{u"<paste>OKTOBER"_s} << 1 << 11;
+    QTest::newRow("Up after a completion") << QStringList{u"ju"_s} << -1 << 5;
+    QTest::newRow("Down after an edit in the middle")
+        << QStringList{u"JLI"_s, u"<Home>"_s, u"<Right>"_s, u"U"_s} << 1 << 8;
+    QTest::newRow("the wheel after a paste") << QStringList{u"<paste>maret"_s} << 2 << 4;
+    QTest::newRow("Down from no item") << QStringList{u"zz"_s} << 1 << 0;
+}
+
+void DropDownTest::arrowsAndWheelGoOnFromTheItemShown() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, move);
+    QFETCH(int, index);
+
+    dropDown->lineEdit()->clear();
+    edit(steps);
+    QSignalSpy changed(dropDown, &DropDown::changed);
+    if (move == 2) {
+        const QPointF centre = QRectF(dropDown->rect()).center();
+        QWheelEvent wheel(centre, dropDown->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(dropDown, &wheel);
+    } else {
+        QTest::keyClick(dropDown, move > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QCOMPARE(dropDown->selectedIndex(), index);
+    QCOMPARE(dropDown->text(), dropDown->itemText(index));
+    QCOMPARE(changed.count(), 1);
+}
+
+void DropDownTest::theOpenListShowsTheItemShown_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("highlighted");
+
+    QTest::newRow("after a paste") << QStringList{u"<paste>oktober"_s} << 10;
+    QTest::newRow("after a completion") << QStringList{u"se"_s} << 9;
+    // With no item selected the list starts at its top, not at the item selected before.
+    QTest::newRow("after a text naming no item")
+        << QStringList{u"<paste>OKTOBER"_s, u"<paste>zz"_s} << 0;
+}
+
+void DropDownTest::theOpenListShowsTheItemShown() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, highlighted);
+
+    dropDown->lineEdit()->clear();
+    edit(steps);
+    dropDown->showPopup();
+    QTRY_VERIFY(dropDown->view()->isVisible());
+    QCOMPARE(dropDown->view()->currentIndex().row(), highlighted);
+    QTest::keyClick(dropDown->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!dropDown->view()->isVisible());
+}
+
+void DropDownTest::leavingRaisesNoChangeAndKeepsTheText_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("after a paste of an item")
+        << QStringList{u"<paste>OKTOBER"_s} << u"OKTOBER"_s << 10;
+    QTest::newRow("after a paste in another case")
+        << QStringList{u"<paste>oktober"_s} << u"oktober"_s << 10;
+    QTest::newRow("after a completion") << QStringList{u"ja"_s} << u"jaNUARI"_s << 1;
+    QTest::newRow("after an edit in the middle")
+        << QStringList{u"JLI"_s, u"<Home>"_s, u"<Right>"_s, u"U"_s} << u"JULI"_s << 7;
+    QTest::newRow("after an edit in the middle, in another case")
+        << QStringList{u"JLI"_s, u"<Home>"_s, u"<Right>"_s, u"u"_s} << u"JuLI"_s << 7;
+    QTest::newRow("after a text naming no item") << QStringList{u"zz"_s} << u"zz"_s << -1;
+}
+
+void DropDownTest::leavingRaisesNoChangeAndKeepsTheText() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(int, index);
+
+    dropDown->lineEdit()->clear();
+    edit(steps);
+    QSignalSpy changed(dropDown, &DropDown::changed);
+    QTest::keyClick(dropDown, Qt::Key_Tab);
+    QTRY_VERIFY(next->hasFocus());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(dropDown->text(), shown);
+    QCOMPARE(dropDown->selectedIndex(), index);
+}
+
+void DropDownTest::aClickThatBringsTheFocusSelectsTheText() {
+    next->setFocus();
+    QTRY_VERIFY(next->hasFocus());
+    QTest::mouseClick(dropDown->lineEdit(), Qt::LeftButton);
+    QTRY_VERIFY(dropDown->hasFocus());
+    QCOMPARE(dropDown->lineEdit()->selectedText(), u"-Pilih-"_s);
+    // The first character replaces the placeholder and completes.
+    QTest::keyClicks(dropDown, u"m"_s);
+    QCOMPARE(dropDown->text(), u"mARET"_s);
+    QCOMPARE(dropDown->selectedIndex(), 3);
+    // Once the field has the focus, a click places the cursor.
+    QTest::mouseClick(dropDown->lineEdit(), Qt::LeftButton, {}, QPoint(2, 10));
+    QVERIFY(!dropDown->lineEdit()->hasSelectedText());
+}
+
+void DropDownTest::pastedLineBreaksAndTabsBecomeBlanks_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("line feed and tab") << u"HON\nDA\tX"_s << u"HON DA X"_s;
+    QTest::newRow("Windows line break") << u"A\r\nB"_s << u"A B"_s;
+    QTest::newRow("carriage return") << u"A\rB"_s << u"A B"_s;
+    QTest::newRow("Unicode line and paragraph separators") << u"A\u2028B\u2029C"_s << u"A B C"_s;
+    QTest::newRow("a whole item after a line break") << u"\nMEI"_s << u" MEI"_s;
+}
+
+void DropDownTest::pastedLineBreaksAndTabsBecomeBlanks() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    dropDown->lineEdit()->clear();
+    edit({u"<paste>"_s + pasted});
+    QCOMPARE(dropDown->text(), shown);
     QCOMPARE(dropDown->selectedIndex(), -1);
-    QCOMPARE(changed.count(), 3);
 }
 
 void DropDownTest::settingTheIndexFromCodeRaisesNoChange() {

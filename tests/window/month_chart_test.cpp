@@ -123,6 +123,8 @@ void MonthChartTest::pick(DropDown *dropDown, const QString &item) {
 }
 
 void MonthChartTest::typeInto(DropDown *dropDown, const QString &text) {
+    dropDown->setFocus();
+    QTRY_VERIFY(dropDown->hasFocus());
     QTest::keyClick(dropDown, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(dropDown, text);
 }

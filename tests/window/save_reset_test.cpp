@@ -7,6 +7,8 @@
 #include "window_test_support.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -17,7 +19,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 struct Inputs {
-    QString brand; // "#n" picks item n from the list; anything else is typed
+    // "#n" picks item n from the list, "=text" pastes the text, anything else is typed ("\b"
+    // is Backspace).
+    QString brand;
     QString month;
     QString quantity;
 };
@@ -81,6 +85,11 @@ void SaveResetTest::choose(DropDown *target, const QString &what) {
     target->setFocus();
     target->lineEdit()->selectAll();
     QTest::keyClick(target, Qt::Key_Backspace);
+    if (what.startsWith(u'=')) {
+        QGuiApplication::clipboard()->setText(what.mid(1));
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
     QTest::keyClicks(target, what);
 }
 
@@ -117,6 +126,12 @@ void SaveResetTest::refusedEntryKeepsEverything_data() {
     QTest::newRow("no quantity") << u"#1"_s << u"#3"_s << QString() << incomplete;
     QTest::newRow("month typed that is no month") << u"#1"_s << u"xyz"_s << u"5"_s << incomplete;
     QTest::newRow("brand text deleted") << QString() << u"#3"_s << u"5"_s << incomplete;
+    QTest::newRow("brand of blanks only") << u"   "_s << u"#3"_s << u"5"_s << incomplete;
+    // "Ju", "l" show "JulI"; two Backspaces leave "Ju", which names no month.
+    QTest::newRow("month completion deleted again")
+        << u"#1"_s << u"Jul\b\b"_s << u"5"_s << incomplete;
+    QTest::newRow("month pasted that only begins a month")
+        << u"#1"_s << u"=ma"_s << u"5"_s << incomplete;
     QTest::newRow("quantity of letters")
         << u"#1"_s << u"#4"_s << u"abc"_s << u"'abc' is not a valid integer value."_s;
     QTest::newRow("quantity of one blank")
@@ -170,6 +185,11 @@ void SaveResetTest::acceptedEntryIsListedAndInputsCleared_data() {
         << u"KAWASAKI"_s << u"#12"_s << u"5"_s << QStringList{u"KAWASAKI"_s, u"DESEMBER"_s, u"5"_s};
     QTest::newRow("completed by typing stores the items")
         << u"ho"_s << u"ja"_s << u" 7"_s << QStringList{u"HONDA"_s, u"JANUARI"_s, u" 7"_s};
+    QTest::newRow("pasted beginning of a brand is stored as pasted")
+        << u"=h"_s << u"#3"_s << u"1"_s << QStringList{u"h"_s, u"MARET"_s, u"1"_s};
+    QTest::newRow("pasted items in another case store the items")
+        << u"=suzuki"_s << u"=oktober"_s << u"2"_s
+        << QStringList{u"SUZUKI"_s, u"OKTOBER"_s, u"2"_s};
     QTest::newRow("hexadecimal kept as typed")
         << u"#2"_s << u"#5"_s << u"$10"_s << QStringList{u"YAMAHA"_s, u"MEI"_s, u"$10"_s};
 }
