@@ -4,9 +4,15 @@
 #include "sales_list.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -28,6 +34,34 @@ protected:
     }
 };
 
+// Draws the header row as fixed cells, like the brand column: flat in the button face colour
+// with the grid's lines between the cells, and no header at all right of the last column,
+// where the grid's empty background shows.
+class GridHeaderStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        switch (element) {
+        case CE_HeaderSection: {
+            const QRect cell = option->rect;
+            painter->fillRect(cell, option->palette.button());
+            painter->setPen(QColor::fromRgba(
+                static_cast<QRgb>(styleHint(SH_Table_GridLineColor, option, widget))));
+            painter->drawLine(cell.topRight(), cell.bottomRight());
+            painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+            return;
+        }
+        case CE_HeaderEmptyArea:
+            painter->fillRect(option->rect, option->palette.base());
+            return;
+        default:
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    }
+};
+
 } // namespace
 
 SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
@@ -46,6 +80,9 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     QHeaderView *header = horizontalHeader();
+    auto *headerStyle = new GridHeaderStyle;
+    headerStyle->setParent(header); // a widget does not own the style it is given
+    header->setStyle(headerStyle);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
@@ -71,6 +108,68 @@ void SalesGrid::showGridRow(std::size_t row) {
     // A row just added is not yet in the scroll range, which the view updates lazily.
     updateGeometries();
     scrollTo(model()->index(static_cast<int>(row - 1), 0));
+}
+
+QModelIndex SalesGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // The fixed column takes no cursor: moving into it stays in the first column beside it,
+    // and coming into the grid lands there too.
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (next.isValid() && next.column() == kFixedColumn && model()->columnCount() > 1)
+        return next.siblingAtColumn(kFixedColumn + 1);
+    return next;
+}
+
+void SalesGrid::mousePressEvent(QMouseEvent *event) {
+    // A click on a fixed cell moves neither the current cell nor the selection; the grid
+    // takes the focus, as from any click.
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    m_pressOnFixedCell = pressed.isValid() && pressed.column() == kFixedColumn;
+    if (m_pressOnFixedCell) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void SalesGrid::mouseMoveEvent(QMouseEvent *event) {
+    if (m_pressOnFixedCell) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void SalesGrid::mouseReleaseEvent(QMouseEvent *event) {
+    if (std::exchange(m_pressOnFixedCell, false)) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+void SalesGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        showWholeTopRow();
+}
+
+void SalesGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    showWholeTopRow();
+}
+
+void SalesGrid::showWholeTopRow() {
+    // At the end of its range QTableView lines the last row up with the bottom edge, which
+    // leaves part of a row under the header. The grid shows whole rows from the top, as it
+    // does everywhere else in the range; the last row still fits in below them.
+    const QScrollBar *bar = verticalScrollBar();
+    if (bar->maximum() == 0 || bar->value() != bar->maximum())
+        return;
+    const int top = verticalHeader()->sectionPosition(bar->value());
+    if (verticalHeader()->offset() == top)
+        return;
+    verticalHeader()->setOffset(top);
+    viewport()->update();
 }
 
 void SalesGrid::applyDesignedSizes() {

@@ -8,21 +8,35 @@ class SalesList;
 }
 
 // The grid that shows the sales list: the header row and the brand column are fixed cells,
-// drawn in the button face colour; the other cells can be selected, singly or as a range,
-// but not edited. Column widths and row heights are the designed ones, whatever the list does.
+// drawn flat in the button face colour with lines between the cells. Fixed cells never take
+// the current cell or the selection; the other cells can be selected, singly or as a range,
+// but not edited. Column widths and row heights are the designed ones, whatever the list does,
+// and the grid scrolls by whole rows.
 class SalesGrid final : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesGrid)
 
 public:
     static constexpr int kHeaderRowHeight = 24;
+    static constexpr int kFixedColumn = 0;
 
     SalesGrid(sales::SalesList *list, QWidget *parent);
 
     // Scrolls so that the grid row (1 for the first data row) is in view.
     void showGridRow(std::size_t row);
 
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
 private:
     void applyDesignedSizes();
     void sizeRows(int first, int last);
+    void showWholeTopRow();
+
+    bool m_pressOnFixedCell = false; // the mouse button went down on the fixed column
 };

@@ -99,9 +99,12 @@ TForm1::TForm1(QWidget *parent)
     QFont creditFont = designedFont(16);
     creditFont.setBold(true);
     Label3->setFont(creditFont);
+    // The window's background is the button face, so its labels draw in the button's text
+    // colour; the credit line draws in its own.
     QPalette creditPalette = Label3->palette();
     creditPalette.setColor(QPalette::WindowText, Qt::red);
     Label3->setPalette(creditPalette);
+    Label3->setForegroundRole(QPalette::WindowText);
 
     GroupBox1 = place<QGroupBox>(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
     Cmbomerk = placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21},
@@ -120,6 +123,9 @@ TForm1::TForm1(QWidget *parent)
     GroupBox3 = place<QGroupBox>(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
     BtnSimpan = place<QPushButton>(GroupBox3, u"BtnSimpan"_s, {32, 24, 83, 25}, u"Simpan"_s);
     BtnReset = place<QPushButton>(GroupBox3, u"BtnReset"_s, {144, 24, 75, 25}, u"Reset"_s);
+    // Return and Enter press the focused button, as Space does.
+    for (QPushButton *button : {BtnSimpan, BtnReset})
+        button->setAutoDefault(true);
 
     GroupBox4 = place<QGroupBox>(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
     ChartGrafik = place<BarChart>(GroupBox4, u"ChartGrafik"_s, {8, 48, 280, 185});

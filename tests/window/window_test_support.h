@@ -2,16 +2,19 @@
 #pragma once
 
 #include "drop_down.h"
+#include "unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The window's control of that name. A missing control ends the run at once: every check that
@@ -22,6 +25,27 @@ template <typename T> T *findControl(const QObject *window, const QString &name)
         qFatal("no control %s", qPrintable(name));
     return found;
 }
+
+// The window as a user meets it: built, shown and active, with its controls found by name. A
+// test class holds one and opens it in init(), closes it in cleanup().
+class WindowFixture {
+public:
+    void open() {
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void close() { m_form.reset(); }
+
+    TForm1 *form() const { return m_form.get(); }
+    template <typename T> T *control(const QString &name) const {
+        return findControl<T>(m_form.get(), name);
+    }
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
 
 // What a modal message box showed before the test pressed its OK button.
 struct ShownMessageBox {
@@ -73,4 +97,20 @@ inline void pickWithKeyboard(DropDown *target, int item) {
         QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());
+}
+
+// Saves an entry as a user does: picks the brand and the month from their lists with the
+// keyboard, types the quantity and clicks Simpan. Returns the message box the save raised, if
+// any, answered.
+inline std::optional<ShownMessageBox> saveEntry(const WindowFixture &window, int brand, int month,
+                                                const QString &quantity) {
+    pickWithKeyboard(window.control<DropDown>(QStringLiteral("Cmbomerk")), brand);
+    pickWithKeyboard(window.control<DropDown>(QStringLiteral("CmbBulan")), month);
+    auto *edit = window.control<QLineEdit>(QStringLiteral("EdtJumlah"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, quantity);
+    return answerMessageBox([&] {
+        QTest::mouseClick(window.control<QPushButton>(QStringLiteral("BtnSimpan")), Qt::LeftButton);
+    });
 }

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sales list's grid as a user meets it: its fixed cells, its look and its scrolling.
+#include "window_test_support.h"
+
+#include "sales_list.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+enum class Way { TabIn, Left, Home, CtrlHome, ShiftLeft, ClickBrand, DragIntoBrand };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class SalesGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fixedCellsTakeNeitherCursorNorSelection_data();
+    void fixedCellsTakeNeitherCursorNorSelection();
+    void headerRowAndBrandColumnAreAlikeFlatFixedCells();
+    void growingListScrollsByWholeRows();
+
+private:
+    QTableView *grid() const { return m_window.control<QTableView>(u"StringGridPenjualan"_s); }
+    QPoint centreOf(int row, int column) const {
+        return grid()->visualRect(grid()->model()->index(row, column)).center();
+    }
+
+    WindowFixture m_window;
+};
+
+void SalesGridTest::init() {
+    m_window.open();
+}
+
+void SalesGridTest::cleanup() {
+    m_window.close();
+}
+
+void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("currentColumn");
+    // How many cells stay selected of the range (0,1)-(1,2) selected before.
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("Tab into the grid") << Way::TabIn << 1 << 0;
+    // A key that would go into the brand column leaves the cursor and the range where they are.
+    QTest::newRow("Left from the month column") << Way::Left << 1 << 2;
+    QTest::newRow("Home") << Way::Home << 1 << 2;
+    QTest::newRow("Ctrl+Home") << Way::CtrlHome << 1 << 1;
+    QTest::newRow("Shift+Left keeps the range") << Way::ShiftLeft << 1 << 2;
+    QTest::newRow("a click on a brand keeps the range") << Way::ClickBrand << 2 << 4;
+    QTest::newRow("a drag from a brand keeps the range") << Way::DragIntoBrand << 2 << 4;
+}
+
+void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection() {
+    QFETCH(Way, way);
+    QFETCH(int, currentColumn);
+    QFETCH(int, selected);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!saveEntry(m_window, 1 + i, 3, u"5"_s));
+
+    QWidget *viewport = grid()->viewport();
+    if (way == Way::TabIn) {
+        m_window.control<QWidget>(u"EdtJumlah"_s)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(grid()->hasFocus());
+    } else {
+        // The user has selected a range of month and quantity cells with the mouse.
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(0, 1));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, centreOf(1, 2));
+        QCOMPARE(grid()->selectionModel()->selectedIndexes().size(), 4);
+        if (way == Way::ShiftLeft || way == Way::Left || way == Way::Home || way == Way::CtrlHome)
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, centreOf(1, 1));
+    }
+    switch (way) {
+    case Way::TabIn:
+        break;
+    case Way::Left:
+        QTest::keyClick(grid(), Qt::Key_Left);
+        break;
+    case Way::Home:
+        QTest::keyClick(grid(), Qt::Key_Home);
+        break;
+    case Way::CtrlHome:
+        QTest::keyClick(grid(), Qt::Key_Home, Qt::ControlModifier);
+        break;
+    case Way::ShiftLeft:
+        QTest::keyClick(grid(), Qt::Key_Left, Qt::ShiftModifier);
+        break;
+    case Way::ClickBrand:
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(1, 0));
+        break;
+    case Way::DragIntoBrand:
+        QTest::mousePress(viewport, Qt::LeftButton, {}, centreOf(1, 0));
+        QTest::mouseMove(viewport, centreOf(0, 1));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(0, 1));
+        break;
+    }
+    QCOMPARE(grid()->currentIndex().column(), currentColumn);
+    const QModelIndexList selection = grid()->selectionModel()->selectedIndexes();
+    QCOMPARE(selection.size(), selected);
+    for (const QModelIndex &cell : selection)
+        QVERIFY(cell.column() != 0);
+}
+
+void SalesGridTest::headerRowAndBrandColumnAreAlikeFlatFixedCells() {
+    QVERIFY(!saveEntry(m_window, 1, 3, u"5"_s));
+    QHeaderView *header = grid()->horizontalHeader();
+    const QImage image = grid()->grab().toImage();
+    const QPoint headerAt = header->mapTo(grid(), QPoint(0, 0));
+    const QColor face = grid()->palette().color(QPalette::Button);
+    const QColor base = grid()->palette().color(QPalette::Base);
+    const auto pixel = [&](int x, int y) { return image.pixelColor(headerAt + QPoint(x, y)); };
+
+    // Flat: the same face from the top of a header cell to its bottom, beside its text.
+    const int quantityLeft = header->sectionViewportPosition(2);
+    const int quantityRight = quantityLeft + header->sectionSize(2) - 1;
+    for (int y = 1; y < header->height() - 1; ++y)
+        QCOMPARE(pixel(quantityRight - 2, y), face);
+    // The brand cells beside it.
+    const QPoint brand = grid()->viewport()->mapTo(grid(), centreOf(0, 0));
+    QCOMPARE(image.pixelColor(brand.x() + 25, brand.y()), face);
+    // A line between two header cells, and under them.
+    QVERIFY(pixel(quantityRight, header->height() / 2) != face);
+    QVERIFY(pixel(quantityRight - 2, header->height() - 1) != face);
+    // Past the last column there is no header cell, only the grid's empty background.
+    for (int y = 0; y < header->height(); ++y)
+        QCOMPARE(pixel(quantityRight + 10, y), base);
+}
+
+void SalesGridTest::growingListScrollsByWholeRows() {
+    // A long list, then saves through the window, each scrolling its row into view.
+    for (int i = 0; i < 26; ++i)
+        m_window.form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, u"1"_s});
+    for (int save = 0; save < 3; ++save) {
+        QVERIFY(!saveEntry(m_window, 2, 5, QString::number(save)));
+        const int newest = grid()->model()->rowCount() - 1;
+        const QRect newRow = grid()->visualRect(grid()->model()->index(newest, 2));
+        QVERIFY2(grid()->viewport()->rect().contains(newRow), "the new row is in view");
+        const int top = grid()->rowAt(0);
+        QCOMPARE(grid()->rowViewportPosition(top), 0);
+    }
+    // Scrolled by the user to the end and back by one row: whole rows at the top all along.
+    QScrollBar *bar = grid()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCOMPARE(grid()->rowViewportPosition(grid()->rowAt(0)), 0);
+    QCOMPARE(grid()->rowAt(0), bar->maximum());
+    bar->setValue(bar->maximum() - 1);
+    QCOMPARE(grid()->rowViewportPosition(grid()->rowAt(0)), 0);
+    QCOMPARE(grid()->rowAt(0), bar->maximum() - 1);
+}
+
+QTEST_MAIN(SalesGridTest)
+#include "sales_grid_test.moc"
