@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -63,6 +64,10 @@ private slots:
     void wholeEntryChartAndReset_data();
     void wholeEntryChartAndReset();
     void refusalIsAnsweredAndLeftByKeys();
+    void typingAtStartReplacesThePlaceholder();
+    void returnAndEnterPressTheFocusedButton_data();
+    void returnAndEnterPressTheFocusedButton();
+    void arrowKeysChartOnFromAPastedMonth();
 
 private:
     template <typename T> T *control(const QString &name) const {
@@ -236,6 +241,55 @@ void KeyboardTest::refusalIsAnsweredAndLeftByKeys() {
     QCOMPARE(form->salesList().cell(0, 1), u"HONDA"_s);
     QCOMPARE(form->salesList().cell(1, 1), u"MEI"_s);
     QCOMPARE(form->salesList().cell(2, 1), u"4"_s);
+}
+
+void KeyboardTest::typingAtStartReplacesThePlaceholder() {
+    type(u"h"_s);
+    auto *brand = control<DropDown>(u"Cmbomerk"_s);
+    QCOMPARE(brand->text(), u"hONDA"_s);
+    QCOMPARE(brand->selectedIndex(), 1);
+    QCOMPARE(brand->lineEdit()->selectedText(), u"ONDA"_s);
+}
+
+void KeyboardTest::returnAndEnterPressTheFocusedButton_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+}
+
+void KeyboardTest::returnAndEnterPressTheFocusedButton() {
+    QFETCH(Qt::Key, key);
+    pick(2, false);
+    tabTo(u"CmbBulan"_s);
+    pick(4, false);
+    tabTo(u"EdtJumlah"_s);
+    type(u"9"_s);
+    tabTo(u"BtnSimpan"_s);
+    press(key);
+    QCOMPARE(form->salesList().Baris(), 2u);
+    QCOMPARE(form->salesList().cell(0, 1), u"YAMAHA"_s);
+    QCOMPARE(focusedControl(), u"BtnSimpan"_s);
+
+    tabTo(u"BtnReset"_s);
+    press(key);
+    QCOMPARE(form->salesList().Baris(), 1u);
+    QVERIFY(form->salesList().cell(0, 1).isEmpty());
+}
+
+// A month pasted into the chart's drop-down charts it; the arrow keys go on from there.
+void KeyboardTest::arrowKeysChartOnFromAPastedMonth() {
+    QGuiApplication::clipboard()->setText(u"OKTOBER"_s);
+    tabTo(u"CboPilihBulan"_s, true);
+    press(Qt::Key_V, Qt::ControlModifier);
+    BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
+    QCOMPARE(series->pointCount(), 1);
+    QCOMPARE(series->pointLabel(0), u"OKTOBER"_s);
+    press(Qt::Key_Down);
+    QCOMPARE(control<DropDown>(u"CboPilihBulan"_s)->text(), u"NOVEMBER"_s);
+    QCOMPARE(series->pointLabel(0), u"NOVEMBER"_s);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(series->pointLabel(0), u"SEPTEMBER"_s);
 }
 
 QTEST_MAIN(KeyboardTest)

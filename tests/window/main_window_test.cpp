@@ -27,6 +27,7 @@ private slots:
     void controlsAtTheirDesignedPlaces_data();
     void controlsAtTheirDesignedPlaces();
     void labelsShowTheirWholeText();
+    void creditLineIsDrawnRed();
     void resizingMovesNothing();
     void tabVisitsTheInputsInOrder();
     void gridHasTheDesignedCellsAndFixedColumn();
@@ -145,6 +146,28 @@ void MainWindowTest::labelsShowTheirWholeText() {
     QVERIFY(credit->font().bold());
     QCOMPARE(credit->font().pixelSize(), 16);
     QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void MainWindowTest::creditLineIsDrawnRed() {
+    const QImage image = control<QLabel>(u"Label3"_s)->grab().toImage();
+    const QColor background = image.pixelColor(0, 0);
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == background)
+                continue;
+            // Edges blend the text into the background; the text itself is pure red. Text in
+            // another colour shows as pixels darker than the background that are not red.
+            if (c == QColor(Qt::red))
+                ++red;
+            else if (c.red() < background.red() - 40 && c.red() < c.green() + 40)
+                ++other;
+        }
+    }
+    QVERIFY2(red > 100, qPrintable(QString::number(red)));
+    QCOMPARE(other, 0);
 }
 
 void MainWindowTest::resizingMovesNothing() {
