@@ -18,8 +18,11 @@ struct MonthTotals {
     // Set when a quantity of a counted row is no integer: the scan stopped there.
     std::optional<QString> error;
 
-    // The total of month 1 ("JANUARI") to 12 ("DESEMBER").
-    std::int64_t of(int month) const { return byMonth.at(static_cast<std::size_t>(month - 1)); }
+    // The total of month 1 ("JANUARI") to 12 ("DESEMBER"); 0 for a number that names no
+    // month, since the handlers that ask must never throw.
+    std::int64_t of(int month) const noexcept {
+        return month >= 1 && month <= 12 ? byMonth[static_cast<std::size_t>(month - 1)] : 0;
+    }
 };
 
 // Adds up the quantities of every data row whose month cell is exactly a month's name.

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -173,8 +174,9 @@ void SalesGrid::showWholeTopRow() {
 }
 
 void SalesGrid::applyDesignedSizes() {
-    for (int c = 0; c < model()->columnCount(); ++c)
-        setColumnWidth(c, kColumnWidths.at(static_cast<std::size_t>(c)));
+    const int columns = std::min(model()->columnCount(), static_cast<int>(kColumnWidths.size()));
+    for (int c = 0; c < columns; ++c)
+        setColumnWidth(c, kColumnWidths[static_cast<std::size_t>(c)]);
     sizeRows(0, model()->rowCount() - 1);
 }
 

@@ -68,6 +68,7 @@ private slots:
     void returnAndEnterPressTheFocusedButton_data();
     void returnAndEnterPressTheFocusedButton();
     void arrowKeysChartOnFromAPastedMonth();
+    void typingNoMonthLeavesTheChart();
 
 private:
     template <typename T> T *control(const QString &name) const {
@@ -290,6 +291,23 @@ void KeyboardTest::arrowKeysChartOnFromAPastedMonth() {
     press(Qt::Key_Up);
     press(Qt::Key_Up);
     QCOMPARE(series->pointLabel(0), u"SEPTEMBER"_s);
+}
+
+// Typed texts that select no item, or the placeholder, chart nothing and leave the bar shown.
+void KeyboardTest::typingNoMonthLeavesTheChart() {
+    tabTo(u"CboPilihBulan"_s, true);
+    pick(3, false);
+    BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
+    QCOMPARE(series->pointLabel(0), u"MARET"_s);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(u"x"_s);
+    QCOMPARE(control<DropDown>(u"CboPilihBulan"_s)->selectedIndex(), -1);
+    press(Qt::Key_Backspace);
+    type(u"-"_s);
+    QCOMPARE(control<DropDown>(u"CboPilihBulan"_s)->selectedIndex(), 0);
+    QCOMPARE(series->pointCount(), 1);
+    QCOMPARE(series->pointLabel(0), u"MARET"_s);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(KeyboardTest)
