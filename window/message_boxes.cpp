@@ -2,15 +2,40 @@
 #include "message_boxes.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The widest a quoted text of the user's is shown in a box, so that the box stays on the screen.
+constexpr int kWidestQuote = 320;
+
+// A message quotes what the user typed between its first and its last apostrophe. When that
+// text is too long for the box, or runs over several lines, its middle gives way to an
+// ellipsis; the box then offers the whole message as its details.
+QString shortened(const QString &message, const QFontMetrics &metrics) {
+    const qsizetype open = message.indexOf(u'\'');
+    const qsizetype close = message.lastIndexOf(u'\'');
+    if (open < 0 || close <= open)
+        return message;
+    QString quoted = message.mid(open + 1, close - open - 1);
+    const bool oneLine = !quoted.contains(u'\n') && !quoted.contains(u'\r');
+    if (oneLine && metrics.horizontalAdvance(quoted) <= kWidestQuote)
+        return message;
+    quoted.replace(u'\r', u' ').replace(u'\n', u' ');
+    return message.left(open + 1) + metrics.elidedText(quoted, Qt::ElideMiddle, kWidestQuote) +
+           message.mid(close);
+}
+
 void execMessageBox(QWidget *parent, const QString &title, const QString &text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    const QString shown = shortened(text, box.fontMetrics());
+    box.setText(shown);
+    if (shown != text)
+        box.setDetailedText(text);
     box.setObjectName(u"ErrorMessage"_s);
     box.exec();
 }

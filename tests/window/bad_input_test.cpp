@@ -40,7 +40,9 @@ private slots:
     void cleanup();
     void pastedTextIsKeptExactly_data();
     void pastedTextIsKeptExactly();
-    void longestQuantityOfDigitsIsReportedWhole();
+    void tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails_data();
+    void tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails();
+    void shortQuantityIsQuotedWholeWithNoDetails();
     void longestValidQuantityIsChartedAsItsValue();
 
 private:
@@ -162,18 +164,52 @@ void BadInputTest::pastedTextIsKeptExactly() {
     }
 }
 
-// Too many digits for any 32-bit value: refused, and the message quotes every digit.
-void BadInputTest::longestQuantityOfDigitsIsReportedWhole() {
-    const QString digits(kLongest, u'9');
+void BadInputTest::tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("start"); // what the box's text begins with, before the ellipsis
+    QTest::addColumn<QString>("end");   // and ends with, after it
+
+    const QString tail = u"' is not a valid integer value."_s;
+    // Too many digits for any 32-bit value, as many as the input takes.
+    QTest::newRow("longest text of digits")
+        << QString(kLongest, u'9') << u"'999"_s << u"999"_s + tail;
+    QTest::newRow("digits and blanks, which a box would wrap")
+        << u"1 "_s.repeated(2000) << u"'1 1"_s << u"1 "_s + tail;
+    QTest::newRow("many lines") << u"7\n"_s.repeated(100) + u"8"_s << u"'7 7"_s << u"7 8"_s + tail;
+}
+
+void BadInputTest::tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails() {
+    QFETCH(QString, quantity);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
     pick(u"Cmbomerk"_s, 2);
     pick(u"CmbBulan"_s, 5);
-    paste(control<QLineEdit>(u"EdtJumlah"_s), digits);
-    QCOMPARE(control<QLineEdit>(u"EdtJumlah"_s)->text().size(), kLongest);
+    paste(control<QLineEdit>(u"EdtJumlah"_s), quantity);
+    QCOMPARE(control<QLineEdit>(u"EdtJumlah"_s)->text(), quantity);
 
     const std::optional<ShownMessageBox> shown = save();
     QVERIFY(shown);
-    QCOMPARE(shown->text, u"'"_s + digits + u"' is not a valid integer value."_s);
+    QVERIFY2(shown->text.startsWith(start), qPrintable(shown->text));
+    QVERIFY2(shown->text.endsWith(end), qPrintable(shown->text));
+    QVERIFY(shown->text.contains(u'\u2026'));
+    QVERIFY(shown->text.size() < 100);
+    QCOMPARE(shown->detailedText, u"'"_s + quantity + u"' is not a valid integer value."_s);
+    QVERIFY2(shown->screen.contains(shown->frame),
+             qPrintable(u"%1x%2"_s.arg(shown->frame.width()).arg(shown->frame.height())));
     QCOMPARE(form->salesList().Baris(), std::size_t{1});
+}
+
+// A quantity that fits is quoted whole, with no details to open.
+void BadInputTest::shortQuantityIsQuotedWholeWithNoDetails() {
+    pick(u"Cmbomerk"_s, 1);
+    pick(u"CmbBulan"_s, 1);
+    const QString quantity = u"12345678901234567890"_s;
+    paste(control<QLineEdit>(u"EdtJumlah"_s), quantity);
+    const std::optional<ShownMessageBox> shown = save();
+    QVERIFY(shown);
+    QCOMPARE(shown->text, u"'"_s + quantity + u"' is not a valid integer value."_s);
+    QVERIFY(shown->detailedText.isEmpty());
+    QCOMPARE(shown->buttonCount, 1);
 }
 
 // Leading zeros up to the longest text the input takes still make the value 7.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +55,9 @@ struct ShownMessageBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat textFormat = Qt::AutoText;
     qsizetype buttonCount = 0;
+    QString detailedText;
+    QRect frame;  // where the box lay on the screen
+    QRect screen; // the screen's available area
 };
 
 // Runs `action`; if it opens a modal message box, reads it and presses its OK button as a user
@@ -72,8 +76,10 @@ inline std::optional<ShownMessageBox> answerMessageBox(const std::function<void(
             return;
         }
         poll.stop();
-        shown = ShownMessageBox{box->windowTitle(), box->text(), box->icon(), box->textFormat(),
-                                box->buttons().size()};
+        shown = ShownMessageBox{box->windowTitle(),    box->text(),
+                                box->icon(),           box->textFormat(),
+                                box->buttons().size(), box->detailedText(),
+                                box->frameGeometry(),  box->screen()->availableGeometry()};
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
         else
