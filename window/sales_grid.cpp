@@ -4,12 +4,14 @@
 #include "sales_list.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -22,14 +24,42 @@ constexpr std::array<int, sales::SalesList::kDesignedColumns> kColumnWidths = {6
 constexpr std::array<int, sales::SalesList::kDesignedDataRows> kDataRowHeights = {24, 24, 23, 24};
 constexpr int kDefaultRowHeight = 24;
 
-// Paints the fixed brand column like the header row.
-class FixedCellDelegate final : public QStyledItemDelegate {
+// A cell too narrow for its text shows it cut short; the whole text is its tool tip.
+class GridCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (isCutShort(cell, view))
+            QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    static bool isCutShort(const QStyleOptionViewItem &cell, const QWidget *view) {
+        const QStyle *style = view->style();
+        // The margin the style leaves on each side of a cell's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+        return cell.fontMetrics.horizontalAdvance(cell.text) > text.width() - 2 * margin;
+    }
+};
+
+// Paints the fixed brand column like the header row.
+class FixedCellDelegate final : public GridCellDelegate {
+public:
+    using GridCellDelegate::GridCellDelegate;
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
+        GridCellDelegate::initStyleOption(option, index);
         option->backgroundBrush = option->palette.button();
         option->palette.setBrush(QPalette::Text, option->palette.buttonText());
     }
@@ -68,7 +98,8 @@ public:
 SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     : QTableView(parent) {
     setModel(list);
-    setItemDelegateForColumn(0, new FixedCellDelegate(this));
+    setItemDelegate(new GridCellDelegate(this));
+    setItemDelegateForColumn(kFixedColumn, new FixedCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ContiguousSelection);

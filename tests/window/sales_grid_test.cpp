@@ -4,10 +4,13 @@
 
 #include "sales_list.h"
 
+#include <QAccessible>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,6 +33,8 @@ private slots:
     void fixedCellsTakeNeitherCursorNorSelection();
     void headerRowAndBrandColumnAreAlikeFlatFixedCells();
     void growingListScrollsByWholeRows();
+    void cutCellShowsItsWholeTextInATipAndToScreenReaders_data();
+    void cutCellShowsItsWholeTextInATipAndToScreenReaders();
 
 private:
     QTableView *grid() const { return m_window.control<QTableView>(u"StringGridPenjualan"_s); }
@@ -160,6 +165,44 @@ void SalesGridTest::growingListScrollsByWholeRows() {
     bar->setValue(bar->maximum() - 1);
     QCOMPARE(grid()->rowViewportPosition(grid()->rowAt(0)), 0);
     QCOMPARE(grid()->rowAt(0), bar->maximum() - 1);
+}
+
+void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tip");
+
+    QTest::newRow("long brand") << 0 << u"KAWASAKI NINJA 250"_s << true;
+    QTest::newRow("long quantity") << 2 << u"-2147483648"_s << true;
+    QTest::newRow("month that fits") << 1 << u"SEPTEMBER"_s << false;
+    QTest::newRow("quantity that fits") << 2 << u"12"_s << false;
+}
+
+void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders() {
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, tip);
+    QStringList entry{u"HONDA"_s, u"MARET"_s, u"1"_s};
+    entry[column] = text;
+    m_window.form()->salesListForTesting().writeEntry({entry[0], entry[1], entry[2]});
+
+    QToolTip::hideText();
+    QWidget *viewport = grid()->viewport();
+    const QPoint at = centreOf(0, column);
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    if (tip) {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), text);
+    } else {
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid());
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(0, column);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), text);
 }
 
 QTEST_MAIN(SalesGridTest)
