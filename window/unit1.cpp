@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -156,25 +157,27 @@ TForm1::~TForm1() = default;
 void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // A spontaneous show is the window coming back from being minimised, not being shown.
-    if (!event->spontaneous())
-        FormShow(this);
+    if (event->spontaneous())
+        return;
+    // The window manager's frame is known once the window is first exposed on the screen.
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
+    FormShow(this);
 }
 
-bool TForm1::event(QEvent *event) {
-    const bool handled = QWidget::event(event);
-    // The window manager's frame is known only once the window is on screen.
-    if (!m_frameFitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                           event->type() == QEvent::Show))
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
         fitFrameToDesignedSize();
-    return handled;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
+// The designed size is the outer size, frame included: the inside gives way to the frame.
 void TForm1::fitFrameToDesignedSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (!isVisible() || frame.isNull())
-        return;
-    m_frameFitted = true;
-    resize(kDesignedSize - frame);
+    if (!frame.isNull())
+        resize(kDesignedSize - frame);
 }
 
 void TForm1::FormShow(QObject *) {

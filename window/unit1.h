@@ -43,13 +43,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitFrameToDesignedSize();
 
-    // First of the members: the list's construction already sends this window events.
-    bool m_frameFitted = false;
     sales::SalesList *m_salesList;
 
     QLabel *Label3;

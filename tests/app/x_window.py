@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the program's tests ask of the X server about a window.
+
+  x_window.py wait-wm            wait (up to 10 s) until a window manager runs
+  x_window.py outer-size ID      print the size of the window with its frame, WIDTHxHEIGHT
+  x_window.py close ID           ask the window to close, as a frame's close button does
+"""
+import sys
+import time
+
+from Xlib import X, display, error, protocol
+
+
+def window_manager_runs(screen):
+    """A window manager holds the root window's substructure redirection; nobody else may."""
+    caught = error.CatchError(error.BadAccess)
+    root = screen.screen().root
+    root.change_attributes(event_mask=X.SubstructureRedirectMask, onerror=caught)
+    screen.sync()
+    if caught.get_error():
+        return True
+    root.change_attributes(event_mask=X.NoEventMask)
+    screen.sync()
+    return False
+
+
+def outer_size(screen, window):
+    """The topmost ancestor below the root is the frame; X borders lie outside its size."""
+    root = screen.screen().root
+    while True:
+        parent = window.query_tree().parent
+        if parent == root or parent.id == X.NONE:
+            break
+        window = parent
+    geometry = window.get_geometry()
+    border = 2 * geometry.border_width
+    return f"{geometry.width + border}x{geometry.height + border}"
+
+
+def close(screen, window):
+    protocols = screen.intern_atom("WM_PROTOCOLS")
+    delete = screen.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+    screen.flush()
+
+
+def main():
+    screen = display.Display()
+    command = sys.argv[1]
+    if command == "wait-wm":
+        deadline = time.monotonic() + 10
+        while not window_manager_runs(screen):
+            if time.monotonic() > deadline:
+                sys.exit("no window manager came up")
+            time.sleep(0.05)
+        return
+    window = screen.create_resource_object("window", int(sys.argv[2], 0))
+    if command == "outer-size":
+        print(outer_size(screen, window))
+    elif command == "close":
+        close(screen, window)
+    else:
+        sys.exit(f"unknown command {command}")
+
+
+if __name__ == "__main__":
+    main()
