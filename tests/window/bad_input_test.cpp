@@ -222,10 +222,7 @@ void BadInputTest::longestValidQuantityIsChartedAsItsValue() {
     QCOMPARE(listed()->index(0, 2).data().toString(), sevenAfterZeros);
 
     auto *chartMonth = control<DropDown>(u"CboPilihBulan"_s);
-    QVERIFY(!answerMessageBox([&] {
-        chartMonth->setSelectedIndex(3);
-        emit chartMonth->changed();
-    }));
+    QVERIFY(!answerMessageBox([&] { pickWithKeyboard(chartMonth, 3); }));
     BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointValue(0), 7.0);

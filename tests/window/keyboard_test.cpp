@@ -42,12 +42,9 @@ void type(const QString &text) {
     }
 }
 
-// The named control that has the focus: an editable drop-down's inner edit field carries the
-// focus on its behalf.
+// The name of the control that has the focus.
 QString focusedControl() {
-    QWidget *focused = QApplication::focusWidget();
-    while (focused && focused->objectName().isEmpty())
-        focused = focused->parentWidget();
+    const QWidget *focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QString();
 }
 
@@ -109,9 +106,7 @@ void KeyboardTest::tabTo(const QString &name, bool backwards) {
 }
 
 void KeyboardTest::pick(int index, bool withList) {
-    auto *dropDown = qobject_cast<DropDown *>(QApplication::focusWidget()->parentWidget());
-    if (!dropDown)
-        dropDown = qobject_cast<DropDown *>(QApplication::focusWidget());
+    auto *dropDown = qobject_cast<DropDown *>(QApplication::focusWidget());
     QVERIFY(dropDown);
     QCOMPARE(dropDown->selectedIndex(), 0);
     if (!withList) {

@@ -193,10 +193,7 @@ void MainWindowTest::tabVisitsTheInputsInOrder() {
                             u"Cmbomerk"_s};
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget *focused = QApplication::focusWidget();
-        // An editable drop-down's inner edit field carries the focus for it.
-        while (focused && focused->objectName().isEmpty())
-            focused = focused->parentWidget();
+        const QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused);
         QCOMPARE(focused->objectName(), next);
     }
