@@ -32,12 +32,10 @@ enum class Input { Quantity, Brand, Month };
 
 Q_DECLARE_METATYPE(Input)
 
-class BadInputTest : public QObject {
+class BadInputTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void pastedTextIsKeptExactly_data();
     void pastedTextIsKeptExactly();
     void tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails_data();
@@ -46,28 +44,13 @@ private slots:
     void longestValidQuantityIsChartedAsItsValue();
 
 private:
-    template <typename T> T *control(const QString &name) const {
-        return findControl<T>(form, name);
-    }
     const QAbstractItemModel *listed() const {
         return control<QTableView>(u"StringGridPenjualan"_s)->model();
     }
     void pick(const QString &dropDown, int item);
     void paste(QLineEdit *edit, const QString &text);
     std::optional<ShownMessageBox> save();
-
-    TForm1 *form = nullptr;
 };
-
-void BadInputTest::init() {
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void BadInputTest::cleanup() {
-    delete form;
-}
 
 void BadInputTest::pick(const QString &dropDown, int item) {
     pickWithKeyboard(control<DropDown>(dropDown), item);
@@ -154,13 +137,13 @@ void BadInputTest::pastedTextIsKeptExactly() {
                                  listed()->index(0, 2).data().toString()};
         QCOMPARE(row, (QStringList{input == Input::Brand ? held : u"HONDA"_s, u"MARET"_s,
                                    input == Input::Quantity ? held : u"12"_s}));
-        QCOMPARE(form->salesList().Baris(), std::size_t{2});
+        QCOMPARE(form()->salesList().Baris(), std::size_t{2});
     } else {
         QVERIFY(shown);
         QCOMPARE(shown->text, refusal);
         QCOMPARE(shown->textFormat, Qt::PlainText);
         QCOMPARE(target->text(), held);
-        QCOMPARE(form->salesList().Baris(), std::size_t{1});
+        QCOMPARE(form()->salesList().Baris(), std::size_t{1});
     }
 }
 
@@ -196,7 +179,7 @@ void BadInputTest::tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails() {
     QCOMPARE(shown->detailedText, u"'"_s + quantity + u"' is not a valid integer value."_s);
     QVERIFY2(shown->screen.contains(shown->frame),
              qPrintable(u"%1x%2"_s.arg(shown->frame.width()).arg(shown->frame.height())));
-    QCOMPARE(form->salesList().Baris(), std::size_t{1});
+    QCOMPARE(form()->salesList().Baris(), std::size_t{1});
 }
 
 // A quantity that fits is quoted whole, with no details to open.

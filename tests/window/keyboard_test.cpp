@@ -50,13 +50,10 @@ QString focusedControl() {
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void focusStartsOnTheFirstInput();
     void wholeEntryChartAndReset_data();
     void wholeEntryChartAndReset();
@@ -68,30 +65,13 @@ private slots:
     void typingNoMonthLeavesTheChart();
 
 private:
-    template <typename T> T *control(const QString &name) const {
-        return findControl<T>(form, name);
-    }
     // Moves the focus with Tab (or Shift+Tab) until it reaches the control, checking each step
     // lands on a control of the tab order.
     void tabTo(const QString &name, bool backwards = false);
     // Picks the item at `index` of the focused drop-down, from the placeholder, by arrow keys
     // or by opening its list with F4 and walking it.
     void pick(int index, bool withList);
-
-    TForm1 *form = nullptr;
 };
-
-void KeyboardTest::init() {
-    form = new TForm1;
-    form->show();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
-}
-
-void KeyboardTest::cleanup() {
-    delete form;
-    form = nullptr;
-}
 
 void KeyboardTest::tabTo(const QString &name, bool backwards) {
     static const QStringList order{
@@ -150,7 +130,7 @@ void KeyboardTest::wholeEntryChartAndReset() {
     QFETCH(QString, monthText);
     QFETCH(QString, quantity);
     QFETCH(double, total);
-    const sales::SalesList &list = form->salesList();
+    const sales::SalesList &list = form()->salesList();
     BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
 
     // The entry.
@@ -200,7 +180,7 @@ void KeyboardTest::refusalIsAnsweredAndLeftByKeys() {
     // then answer it with Enter as the user would.
     QTimer answer;
     answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, form, [&] {
+    connect(&answer, &QTimer::timeout, form(), [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || QGuiApplication::focusWindow() != box->windowHandle())
             return;
@@ -211,7 +191,7 @@ void KeyboardTest::refusalIsAnsweredAndLeftByKeys() {
     answer.start();
     QTimer giveUp; // a guard against a box that never takes the focus, not a measurement
     giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, form, [] {
+    connect(&giveUp, &QTimer::timeout, form(), [] {
         if (QWidget *box = QApplication::activeModalWidget())
             box->close();
     });
@@ -221,12 +201,12 @@ void KeyboardTest::refusalIsAnsweredAndLeftByKeys() {
     giveUp.stop();
     QCOMPARE(shown, u"Data Harus Diisi Lengkap"_s);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(form->salesList().Baris(), 1u);
+    QCOMPARE(form()->salesList().Baris(), 1u);
 
     // A window manager gives the window the focus back when the box closes; offscreen there
     // is none to do it. Inside the window the focus is where it was, and the entry goes on.
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
     QCOMPARE(focusedControl(), u"BtnSimpan"_s);
     tabTo(u"CmbBulan"_s, true);
     pick(5, false);
@@ -234,9 +214,9 @@ void KeyboardTest::refusalIsAnsweredAndLeftByKeys() {
     type(u"4"_s);
     tabTo(u"BtnSimpan"_s);
     press(Qt::Key_Space);
-    QCOMPARE(form->salesList().cell(0, 1), u"HONDA"_s);
-    QCOMPARE(form->salesList().cell(1, 1), u"MEI"_s);
-    QCOMPARE(form->salesList().cell(2, 1), u"4"_s);
+    QCOMPARE(form()->salesList().cell(0, 1), u"HONDA"_s);
+    QCOMPARE(form()->salesList().cell(1, 1), u"MEI"_s);
+    QCOMPARE(form()->salesList().cell(2, 1), u"4"_s);
 }
 
 void KeyboardTest::typingAtStartReplacesThePlaceholder() {
@@ -262,14 +242,14 @@ void KeyboardTest::returnAndEnterPressTheFocusedButton() {
     type(u"9"_s);
     tabTo(u"BtnSimpan"_s);
     press(key);
-    QCOMPARE(form->salesList().Baris(), 2u);
-    QCOMPARE(form->salesList().cell(0, 1), u"YAMAHA"_s);
+    QCOMPARE(form()->salesList().Baris(), 2u);
+    QCOMPARE(form()->salesList().cell(0, 1), u"YAMAHA"_s);
     QCOMPARE(focusedControl(), u"BtnSimpan"_s);
 
     tabTo(u"BtnReset"_s);
     press(key);
-    QCOMPARE(form->salesList().Baris(), 1u);
-    QVERIFY(form->salesList().cell(0, 1).isEmpty());
+    QCOMPARE(form()->salesList().Baris(), 1u);
+    QVERIFY(form()->salesList().cell(0, 1).isEmpty());
 }
 
 // A month pasted into the chart's drop-down charts it; the arrow keys go on from there.

@@ -16,13 +16,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void rightAfterStart();
     void controlsAtTheirDesignedPlaces_data();
     void controlsAtTheirDesignedPlaces();
@@ -35,28 +32,13 @@ private slots:
     void everyShowPreparesTheListAgain();
 
 private:
-    template <typename T> T *control(const QString &name) const {
-        return findControl<T>(form, name);
-    }
-
-    TForm1 *form = nullptr;
 };
 
-void MainWindowTest::init() {
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void MainWindowTest::cleanup() {
-    delete form;
-}
-
 void MainWindowTest::rightAfterStart() {
-    QCOMPARE(form->objectName(), u"Form1"_s);
-    QCOMPARE(form->windowTitle(), u"Form1"_s);
+    QCOMPARE(form()->objectName(), u"Form1"_s);
+    QCOMPARE(form()->windowTitle(), u"Form1"_s);
     // The designed size is the outer size: with a frame the inside gives way to it.
-    QCOMPARE(form->frameGeometry(), QRect(192, 114, 681, 564));
+    QCOMPARE(form()->frameGeometry(), QRect(192, 114, 681, 564));
 
     for (const QString &name : {u"Cmbomerk"_s, u"CmbBulan"_s, u"CboPilihBulan"_s}) {
         const auto *dropDown = control<DropDown>(name);
@@ -77,7 +59,7 @@ void MainWindowTest::rightAfterStart() {
         for (int row = 0; row < 4; ++row)
             QVERIFY(model->index(row, column).data().toString().isEmpty());
     }
-    QCOMPARE(form->salesList().Baris(), 1u);
+    QCOMPARE(form()->salesList().Baris(), 1u);
 
     const auto *chart = control<BarChart>(u"ChartGrafik"_s);
     QCOMPARE(chart->titleLines(), QStringList{u"TChart"_s});
@@ -129,13 +111,13 @@ void MainWindowTest::controlsAtTheirDesignedPlaces() {
     } else {
         QCOMPARE(widget->geometry(), geometry);
     }
-    QVERIFY2(form->rect().contains(
-                 widget->geometry().translated(widget->parentWidget()->mapTo(form, QPoint()))),
+    QVERIFY2(form()->rect().contains(
+                 widget->geometry().translated(widget->parentWidget()->mapTo(form(), QPoint()))),
              "every control lies inside the window");
 }
 
 void MainWindowTest::labelsShowTheirWholeText() {
-    for (auto *label : form->findChildren<QLabel *>()) {
+    for (auto *label : form()->findChildren<QLabel *>()) {
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
         // A label must not run into the input to its right.
         if (QWidget *buddy = label->buddy())
@@ -173,20 +155,20 @@ void MainWindowTest::creditLineIsDrawnRed() {
 void MainWindowTest::resizingMovesNothing() {
     QHash<QString, QRect> before;
     for (const QWidget *widget :
-         form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+         form()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         before.insert(widget->objectName(), widget->geometry());
-    form->resize(900, 700);
-    QTRY_COMPARE(form->size(), QSize(900, 700));
-    form->resize(400, 300);
-    QTRY_COMPARE(form->size(), QSize(400, 300));
+    form()->resize(900, 700);
+    QTRY_COMPARE(form()->size(), QSize(900, 700));
+    form()->resize(400, 300);
+    QTRY_COMPARE(form()->size(), QSize(400, 300));
     for (const QWidget *widget :
-         form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+         form()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         QCOMPARE(widget->geometry(), before.value(widget->objectName()));
 }
 
 void MainWindowTest::tabVisitsTheInputsInOrder() {
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
     control<QWidget>(u"Cmbomerk"_s)->setFocus();
     const QStringList order{u"CmbBulan"_s,  u"EdtJumlah"_s, u"StringGridPenjualan"_s,
                             u"BtnSimpan"_s, u"BtnReset"_s,  u"CboPilihBulan"_s,
@@ -233,12 +215,12 @@ void MainWindowTest::gridCellsCannotBeEdited() {
 }
 
 void MainWindowTest::everyShowPreparesTheListAgain() {
-    sales::SalesList *list = &form->salesListForTesting();
+    sales::SalesList *list = &form()->salesListForTesting();
     list->writeEntry({u"HONDA"_s, u"MEI"_s, u"3"_s});
     QCOMPARE(list->Baris(), 2u);
-    form->hide();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form()->hide();
+    form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form()));
     QCOMPARE(list->Baris(), 1u);
     QVERIFY(list->cell(0, 1).isEmpty());
 }

@@ -22,13 +22,10 @@ enum class Way { TabIn, Left, Home, CtrlHome, ShiftLeft, ClickBrand, DragIntoBra
 
 Q_DECLARE_METATYPE(Way)
 
-class SalesGridTest : public QObject {
+class SalesGridTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void fixedCellsTakeNeitherCursorNorSelection_data();
     void fixedCellsTakeNeitherCursorNorSelection();
     void headerRowAndBrandColumnAreAlikeFlatFixedCells();
@@ -37,21 +34,11 @@ private slots:
     void cutCellShowsItsWholeTextInATipAndToScreenReaders();
 
 private:
-    QTableView *grid() const { return m_window.control<QTableView>(u"StringGridPenjualan"_s); }
+    QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
     QPoint centreOf(int row, int column) const {
         return grid()->visualRect(grid()->model()->index(row, column)).center();
     }
-
-    WindowFixture m_window;
 };
-
-void SalesGridTest::init() {
-    m_window.open();
-}
-
-void SalesGridTest::cleanup() {
-    m_window.close();
-}
 
 void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection_data() {
     QTest::addColumn<Way>("way");
@@ -74,11 +61,11 @@ void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection() {
     QFETCH(int, currentColumn);
     QFETCH(int, selected);
     for (int i = 0; i < 2; ++i)
-        QVERIFY(!saveEntry(m_window, 1 + i, 3, u"5"_s));
+        QVERIFY(!saveEntry(form(), 1 + i, 3, u"5"_s));
 
     QWidget *viewport = grid()->viewport();
     if (way == Way::TabIn) {
-        m_window.control<QWidget>(u"EdtJumlah"_s)->setFocus();
+        control<QWidget>(u"EdtJumlah"_s)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(grid()->hasFocus());
     } else {
@@ -121,7 +108,7 @@ void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection() {
 }
 
 void SalesGridTest::headerRowAndBrandColumnAreAlikeFlatFixedCells() {
-    QVERIFY(!saveEntry(m_window, 1, 3, u"5"_s));
+    QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
     QHeaderView *header = grid()->horizontalHeader();
     const QImage image = grid()->grab().toImage();
     const QPoint headerAt = header->mapTo(grid(), QPoint(0, 0));
@@ -148,9 +135,9 @@ void SalesGridTest::headerRowAndBrandColumnAreAlikeFlatFixedCells() {
 void SalesGridTest::growingListScrollsByWholeRows() {
     // A long list, then saves through the window, each scrolling its row into view.
     for (int i = 0; i < 26; ++i)
-        m_window.form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, u"1"_s});
+        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, u"1"_s});
     for (int save = 0; save < 3; ++save) {
-        QVERIFY(!saveEntry(m_window, 2, 5, QString::number(save)));
+        QVERIFY(!saveEntry(form(), 2, 5, QString::number(save)));
         const int newest = grid()->model()->rowCount() - 1;
         const QRect newRow = grid()->visualRect(grid()->model()->index(newest, 2));
         QVERIFY2(grid()->viewport()->rect().contains(newRow), "the new row is in view");
@@ -184,7 +171,7 @@ void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders() {
     QFETCH(bool, tip);
     QStringList entry{u"HONDA"_s, u"MARET"_s, u"1"_s};
     entry[column] = text;
-    m_window.form()->salesListForTesting().writeEntry({entry[0], entry[1], entry[2]});
+    form()->salesListForTesting().writeEntry({entry[0], entry[1], entry[2]});
 
     QToolTip::hideText();
     QWidget *viewport = grid()->viewport();

@@ -28,13 +28,10 @@ struct Inputs {
 
 } // namespace
 
-class SaveResetTest : public QObject {
+class SaveResetTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void refusedEntryKeepsEverything_data();
     void refusedEntryKeepsEverything();
     void acceptedEntryIsListedAndInputsCleared_data();
@@ -46,9 +43,6 @@ private slots:
     void resetOnAFreshWindowChangesNothing();
 
 private:
-    template <typename T> T *control(const QString &name) const {
-        return findControl<T>(form, name);
-    }
     DropDown *dropDown(const QString &name) const { return control<DropDown>(name); }
     const QAbstractItemModel *listed() const {
         return control<QTableView>(u"StringGridPenjualan"_s)->model();
@@ -59,19 +53,7 @@ private:
     void enter(const Inputs &inputs);
     std::optional<ShownMessageBox> press(const QString &button);
     void expectFreshInputs();
-
-    TForm1 *form = nullptr;
 };
-
-void SaveResetTest::init() {
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void SaveResetTest::cleanup() {
-    delete form;
-}
 
 // Picks an item from the open list with the keyboard, or types into the edit field, as a
 // user would.
@@ -167,7 +149,7 @@ void SaveResetTest::refusedEntryKeepsEverything() {
     QCOMPARE(shown->textFormat, Qt::PlainText);
 
     QCOMPARE(state(), before);
-    QCOMPARE(form->salesList().Baris(), 1u);
+    QCOMPARE(form()->salesList().Baris(), 1u);
     QCOMPARE(listed()->rowCount(), 4);
     for (int column = 0; column < 3; ++column)
         QVERIFY(listed()->index(0, column).data().toString().isEmpty());
@@ -204,7 +186,7 @@ void SaveResetTest::acceptedEntryIsListedAndInputsCleared() {
     QVERIFY(!press(u"BtnSimpan"_s));
     for (int column = 0; column < 3; ++column)
         QCOMPARE(listed()->index(0, column).data().toString(), row[column]);
-    QCOMPARE(form->salesList().Baris(), 2u);
+    QCOMPARE(form()->salesList().Baris(), 2u);
     expectFreshInputs();
 }
 
@@ -216,7 +198,7 @@ void SaveResetTest::threeSavesFillRowsOneToThree() {
         QVERIFY(!press(u"BtnSimpan"_s));
         expectFreshInputs();
     }
-    QCOMPARE(form->salesList().Baris(), 4u);
+    QCOMPARE(form()->salesList().Baris(), 4u);
     const QStringList brands{u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s};
     const QStringList months{u"MARET"_s, u"MARET"_s, u"APRIL"_s};
     for (int row = 0; row < 3; ++row) {
@@ -238,7 +220,7 @@ void SaveResetTest::savesPastTheFourthRowGrowTheListAndShowTheNewRow() {
                  "the new row is scrolled into view");
     }
     QCOMPARE(listed()->rowCount(), 30);
-    QCOMPARE(form->salesList().Baris(), 31u);
+    QCOMPARE(form()->salesList().Baris(), 31u);
     QCOMPARE(listed()->index(0, 2).data().toString(), u"1"_s);
     QCOMPARE(grid->rowHeight(29), 24);
 }
@@ -284,7 +266,7 @@ void SaveResetTest::resetAfterSavesEmptiesTheListAndKeepsTheTitles() {
     enter({u"#3"_s, u"#1"_s, u"1"_s});
     QVERIFY(!press(u"BtnSimpan"_s));
     QCOMPARE(listed()->index(0, 0).data().toString(), u"SUZUKI"_s);
-    QCOMPARE(form->salesList().Baris(), 2u);
+    QCOMPARE(form()->salesList().Baris(), 2u);
 }
 
 void SaveResetTest::resetOnAFreshWindowChangesNothing() {
@@ -292,7 +274,7 @@ void SaveResetTest::resetOnAFreshWindowChangesNothing() {
     expectFreshInputs();
     QCOMPARE(dropDown(u"CboPilihBulan"_s)->text(), u"-Pilih-"_s);
     QCOMPARE(listed()->rowCount(), 4);
-    QCOMPARE(form->salesList().Baris(), 1u);
+    QCOMPARE(form()->salesList().Baris(), 1u);
     QCOMPARE(series()->pointCount(), 0);
     QCOMPARE(control<BarChart>(u"ChartGrafik"_s)->titleLines(), QStringList{u"TChart"_s});
 }
