@@ -2,7 +2,11 @@
 #include "sales_grid.h"
 
 #include "sales_list.h"
+#include "tab_separated.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -16,6 +20,8 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -96,7 +102,9 @@ public:
 } // namespace
 
 SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
-    : QTableView(parent) {
+    : QTableView(parent)
+    , m_copy(new QAction(u"Salin"_s, this))
+    , m_selectAll(new QAction(u"Pilih Semua"_s, this)) {
     setModel(list);
     setItemDelegate(new GridCellDelegate(this));
     setItemDelegateForColumn(kFixedColumn, new FixedCellDelegate(this));
@@ -128,6 +136,21 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     rows->setMinimumSectionSize(0);
     rows->setDefaultSectionSize(kDefaultRowHeight);
 
+    // The grid's commands: their keys work while the grid has the focus, and its context menu
+    // lists them with their keys.
+    m_copy->setShortcuts(QKeySequence::Copy);
+    m_selectAll->setShortcuts(QKeySequence::SelectAll);
+    for (QAction *command : {m_copy, m_selectAll}) {
+        command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(command);
+    }
+    m_copy->setEnabled(false);
+    connect(m_copy, &QAction::triggered, this, &SalesGrid::copySelection);
+    connect(m_selectAll, &QAction::triggered, this, &QAbstractItemView::selectAll);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_copy->setEnabled(selectionModel()->hasSelection()); });
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
     connect(list, &QAbstractItemModel::modelReset, this, &SalesGrid::applyDesignedSizes);
     connect(list, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) { sizeRows(first, last); });
@@ -140,6 +163,81 @@ void SalesGrid::showGridRow(std::size_t row) {
     // A row just added is not yet in the scroll range, which the view updates lazily.
     updateGeometries();
     scrollTo(model()->index(static_cast<int>(row - 1), 0));
+}
+
+void SalesGrid::addWindowCommands(const QList<QAction *> &commands) {
+    QAction *first = actions().value(0);
+    insertActions(first, commands);
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    insertAction(first, separator);
+}
+
+QString SalesGrid::selectedText() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return {};
+    QList<QStringList> rows;
+    const QAbstractItemModel *list = model();
+    if (wholeListSelected()) {
+        // The whole list: its headers, then every row up to the last that holds anything.
+        int last = list->rowCount() - 1;
+        const auto empty = [&](int row) {
+            for (int column = 0; column < list->columnCount(); ++column) {
+                if (!list->index(row, column).data().toString().isEmpty())
+                    return false;
+            }
+            return true;
+        };
+        while (last >= 0 && empty(last))
+            --last;
+        QStringList headers;
+        for (int column = 0; column < list->columnCount(); ++column)
+            headers.append(list->headerData(column, Qt::Horizontal).toString());
+        rows.append(headers);
+        for (int row = 0; row <= last; ++row) {
+            QStringList cells;
+            for (int column = 0; column < list->columnCount(); ++column)
+                cells.append(list->index(row, column).data().toString());
+            rows.append(cells);
+        }
+        return sales::tabSeparated(rows);
+    }
+    // A range: the rectangle the selected cells fill, row by row.
+    int top = selected.front().row();
+    int bottom = top;
+    int left = selected.front().column();
+    int right = left;
+    for (const QModelIndex &cell : selected) {
+        top = std::min(top, cell.row());
+        bottom = std::max(bottom, cell.row());
+        left = std::min(left, cell.column());
+        right = std::max(right, cell.column());
+    }
+    for (int row = top; row <= bottom; ++row) {
+        QStringList cells;
+        for (int column = left; column <= right; ++column) {
+            const QModelIndex cell = list->index(row, column);
+            cells.append(selectionModel()->isSelected(cell) ? cell.data().toString() : QString());
+        }
+        rows.append(cells);
+    }
+    return sales::tabSeparated(rows);
+}
+
+void SalesGrid::copySelection() {
+    if (selectionModel()->hasSelection())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+bool SalesGrid::wholeListSelected() const {
+    // Every cell that can be selected is: the brand column, a fixed column, never is.
+    const QAbstractItemModel *list = model();
+    for (int column = kFixedColumn + 1; column < list->columnCount(); ++column) {
+        if (!selectionModel()->isColumnSelected(column))
+            return false;
+    }
+    return list->rowCount() > 0 && list->columnCount() > kFixedColumn + 1;
 }
 
 QModelIndex SalesGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

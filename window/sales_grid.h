@@ -10,8 +10,8 @@ class SalesList;
 // The grid that shows the sales list: the header row and the brand column are fixed cells,
 // drawn flat in the button face colour with lines between the cells. Fixed cells never take
 // the current cell or the selection; the other cells can be selected, singly or as a range,
-// but not edited. Column widths and row heights are the designed ones, whatever the list does,
-// and the grid scrolls by whole rows.
+// but not edited, and copied to the clipboard as a spreadsheet takes them. Column widths and
+// row heights are the designed ones, whatever the list does, and the grid scrolls by whole rows.
 class SalesGrid final : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesGrid)
@@ -25,6 +25,14 @@ public:
     // Scrolls so that the grid row (1 for the first data row) is in view.
     void showGridRow(std::size_t row);
 
+    // Puts the window's own commands (undo and redo) at the top of the grid's context menu,
+    // above copying and selecting cells.
+    void addWindowCommands(const QList<QAction *> &commands);
+
+    // The selected cells as tab-separated lines, in grid order. With the whole list selected,
+    // the header row comes first and the brand column with its cells.
+    QString selectedText() const;
+
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -34,9 +42,13 @@ protected:
     void updateGeometries() override;
 
 private:
+    void copySelection();
+    bool wholeListSelected() const;
     void applyDesignedSizes();
     void sizeRows(int first, int last);
     void showWholeTopRow();
 
+    QAction *m_copy;
+    QAction *m_selectAll;
     bool m_pressOnFixedCell = false; // the mouse button went down on the fixed column
 };

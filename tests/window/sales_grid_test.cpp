@@ -5,11 +5,16 @@
 #include "sales_list.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,6 +35,9 @@ private slots:
     void fixedCellsTakeNeitherCursorNorSelection();
     void headerRowAndBrandColumnAreAlikeFlatFixedCells();
     void growingListScrollsByWholeRows();
+    void copyPutsTheSelectedCellsOnTheClipboard_data();
+    void copyPutsTheSelectedCellsOnTheClipboard();
+    void contextMenuListsTheCommandsWithTheirKeys();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders_data();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders();
 
@@ -152,6 +160,78 @@ void SalesGridTest::growingListScrollsByWholeRows() {
     bar->setValue(bar->maximum() - 1);
     QCOMPARE(grid()->rowViewportPosition(grid()->rowAt(0)), 0);
     QCOMPARE(grid()->rowAt(0), bar->maximum() - 1);
+}
+
+void SalesGridTest::copyPutsTheSelectedCellsOnTheClipboard_data() {
+    QTest::addColumn<QPoint>("from"); // (row, column) of the cells clicked, or (-1, -1) for Ctrl+A
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("one cell") << QPoint(1, 2) << QPoint(1, 2) << u"-7\n"_s;
+    QTest::newRow("a range, in grid order")
+        << QPoint(2, 2) << QPoint(0, 1) << u"MARET\t12\nDESEMBER\t-7\nJANUARI\t$10\n"_s;
+    QTest::newRow("a range reaching past the entries")
+        << QPoint(2, 1) << QPoint(3, 2) << u"JANUARI\t$10\n\t\n"_s;
+    QTest::newRow("the whole list")
+        << QPoint(-1, -1) << QPoint(-1, -1)
+        << u"Merk Kendaraan\tBulan\tJumlah\nHONDA\tMARET\t12\nYAMAHA\tDESEMBER\t-7\n"
+           u"SUZUKI\tJANUARI\t$10\n"_s;
+}
+
+void SalesGridTest::copyPutsTheSelectedCellsOnTheClipboard() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QString, copied);
+    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
+    QVERIFY(!saveEntry(form(), 2, 12, u"-7"_s));
+    QVERIFY(!saveEntry(form(), 3, 1, u"$10"_s));
+    QGuiApplication::clipboard()->clear();
+
+    grid()->setFocus();
+    if (from.x() < 0) {
+        QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(from.x(), from.y()));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          centreOf(to.x(), to.y()));
+    }
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
+    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
+    const auto menuItems = [this]() -> QStringList {
+        QStringList items;
+        QTimer read;
+        connect(&read, &QTimer::timeout, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            read.stop();
+            for (const QAction *item : menu->actions()) {
+                if (!item->isSeparator())
+                    items.append(item->text() + u'|' + item->shortcut().toString() + u'|' +
+                                 (item->isEnabled() ? u"on"_s : u"off"_s));
+            }
+            menu->close();
+        });
+        read.start(5);
+        // The menu key, as the platform reports it: a context menu asked for by the keyboard.
+        const QPoint at = grid()->viewport()->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at,
+                                  grid()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid()->viewport(), &menuKey);
+        if (!QTest::qWaitFor([&] { return !read.isActive(); }))
+            qWarning("no context menu opened");
+        return items;
+    };
+
+    grid()->setFocus();
+    grid()->clearSelection();
+    QCOMPARE(menuItems(), (QStringList{u"Salin|Ctrl+C|off"_s, u"Pilih Semua|Ctrl+A|on"_s}));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(0, 1));
+    QCOMPARE(menuItems(), (QStringList{u"Salin|Ctrl+C|on"_s, u"Pilih Semua|Ctrl+A|on"_s}));
 }
 
 void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders_data() {
