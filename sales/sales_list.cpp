@@ -3,10 +3,6 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace sales {
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,24 +12,13 @@ SalesList::SalesList(QObject *parent)
     , m_rows(kDesignedDataRows) {}
 
 void SalesList::prepare() {
-    const bool grown = m_rows.size() > kDesignedDataRows;
     beginResetModel();
     m_Baris = 1;
     m_columnCount = kColumns;
-    // A fresh vector rather than clear(): the memory a long list held goes back at once.
-    std::vector<Row>(kDesignedDataRows).swap(m_rows);
+    // A fresh vector rather than clear(), which would keep the storage of the longest list.
+    m_rows = std::vector<Row>(kDesignedDataRows);
     m_header = {u"Merk Kendaraan"_s, u"Bulan"_s, u"Jumlah"_s, QString(), QString()};
     endResetModel();
-    if (grown)
-        returnFreedMemory();
-}
-
-void SalesList::returnFreedMemory() {
-#if defined(__GLIBC__)
-    // The texts of a long list lie scattered among the window's own allocations, so glibc
-    // would keep their pages for itself; trimming hands every free page back to the system.
-    malloc_trim(0);
-#endif
 }
 
 void SalesList::writeEntry(const SalesEntry &entry) {

@@ -40,7 +40,8 @@ public:
 
     explicit SalesList(QObject *parent = nullptr);
 
-    // Empties the list, writes the headers and points the counter at grid row 1.
+    // Empties the list, writes the headers and points the counter at grid row 1. The storage
+    // of a grown list goes back with its rows.
     void prepare();
 
     // Writes the entry into grid row Baris() and advances the counter.
@@ -65,6 +66,8 @@ public:
     // Grid rows, the header row included.
     std::size_t gridRowCount() const noexcept { return m_rows.size() + 1; }
     int gridColumnCount() const noexcept { return m_columnCount; }
+    // The data rows the list keeps storage for, written or not: at least as many as it has.
+    std::size_t heldDataRows() const noexcept { return m_rows.capacity(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -77,8 +80,6 @@ private:
     using Row = std::array<QString, kDesignedColumns>;
 
     static const QString &emptyCell() noexcept;
-    // Gives the memory a long list held back to the system once it is emptied.
-    static void returnFreedMemory();
 
     void growTo(std::size_t gridRows);
 

@@ -78,9 +78,11 @@ TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     EXPECT_EQ(list.cell(2, 5), s(u"5"));
     EXPECT_EQ(list.cell(2, 300), s(u"300"));
     EXPECT_EQ(list.cell(0, 0), s(u"Merk Kendaraan")) << "the header row is never overwritten";
+    EXPECT_GE(list.heldDataRows(), 300u);
 
     list.prepare();
     expectPrepared(list);
+    EXPECT_EQ(list.heldDataRows(), 4u) << "the grown list's storage goes back";
 }
 
 TEST(SalesList, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
