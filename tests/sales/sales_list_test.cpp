@@ -30,8 +30,24 @@ TEST(SalesList, BeforePreparationIsEmptyWithDesignedShape) {
     SalesList list;
     EXPECT_EQ(list.Baris(), 0u);
     EXPECT_EQ(list.gridColumnCount(), 5);
+    EXPECT_EQ(list.columnCount(), 5);
     EXPECT_EQ(list.gridRowCount(), 5u);
     EXPECT_TRUE(list.cell(0, 0).isEmpty());
+    EXPECT_TRUE(list.data(list.index(0, 4)).toString().isEmpty()) << "the designed fifth column";
+    EXPECT_TRUE(list.headerData(4, Qt::Horizontal).toString().isEmpty());
+
+    list.prepare();
+    EXPECT_EQ(list.columnCount(), 3) << "preparing cuts the designed columns to three";
+}
+
+TEST(SalesList, AnEntryBeforePreparationTouchesNoHeader) {
+    SalesList list;
+    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    EXPECT_EQ(list.Baris(), 0u);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_TRUE(list.cell(column, 0).isEmpty()) << column;
+        EXPECT_TRUE(list.cell(column, 1).isEmpty()) << column;
+    }
 }
 
 TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
@@ -85,15 +101,31 @@ TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     EXPECT_EQ(list.heldDataRows(), 4u) << "the grown list's storage goes back";
 }
 
-TEST(SalesList, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
+TEST(SalesList, CellsOutsideTheGridReadEmpty) {
     SalesList list;
     list.prepare();
-    list.setCell(3, 1, s(u"cut column"));
-    list.setCell(-1, 1, s(u"no column"));
-    EXPECT_TRUE(list.cell(3, 1).isEmpty());
+    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    EXPECT_TRUE(list.cell(3, 1).isEmpty()) << "a cut column";
     EXPECT_TRUE(list.cell(-1, 1).isEmpty());
     EXPECT_TRUE(list.cell(0, 99).isEmpty());
     EXPECT_EQ(list.gridRowCount(), 5u);
+}
+
+TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
+    SalesList list;
+    list.prepare();
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    ASSERT_EQ(changed.count(), 1);
+    const QModelIndex first = changed[0][0].value<QModelIndex>();
+    const QModelIndex last = changed[0][1].value<QModelIndex>();
+    EXPECT_EQ(first, list.index(0, 0));
+    EXPECT_EQ(last, list.index(0, 2));
+    const auto roles = changed[0][2].value<QList<int>>();
+    for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)}) {
+        EXPECT_TRUE(roles.contains(role)) << role;
+        EXPECT_EQ(list.data(list.index(0, 1), role).toString(), s(u"MARET")) << role;
+    }
 }
 
 TEST(SalesList, CellsCanBeSelectedButNeverEdited) {
