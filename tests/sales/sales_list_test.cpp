@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_list.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,33 @@ TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
         EXPECT_TRUE(roles.contains(role)) << role;
         EXPECT_EQ(list.data(list.index(0, 1), role).toString(), s(u"MARET")) << role;
     }
+}
+
+// What Qt's model tester finds wrong, collected instead of printed.
+QStringList g_modelComplaints;
+
+void collectModelComplaints(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_modelComplaints.append(QString::fromLatin1(context.category) + s(u": ") + message);
+}
+
+TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
+    g_modelComplaints.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectModelComplaints);
+    {
+        SalesList list;
+        QAbstractItemModelTester tester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        list.prepare();
+        for (int i = 1; i <= 12; ++i)
+            list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+        list.prepare();
+        list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"3")});
+        list.prepare();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_modelComplaints.isEmpty()) << g_modelComplaints.join(QChar(u'\n')).toStdString();
 }
 
 TEST(SalesList, CellsCanBeSelectedButNeverEdited) {
