@@ -15,7 +15,7 @@ EntryCheck checkEntry(const EntryInput &input) {
     if (input.quantity.isEmpty())
         return EntryRefusal{Reason::Incomplete, kIncompleteMessage};
     if (!toInt32(input.quantity))
-        return EntryRefusal{Reason::NotAnInteger, notAnIntegerMessage(input.quantity) + u'.'};
+        return EntryRefusal{Reason::NotAnInteger, notAnIntegerMessage(input.quantity)};
     return SalesEntry{input.brandText, kMonthItems[static_cast<std::size_t>(input.monthIndex)],
                       input.quantity};
 }

@@ -24,7 +24,8 @@ struct EntryInput {
 struct EntryRefusal {
     enum class Reason { Incomplete, NotAnInteger };
     Reason reason;
-    QString message; // ready to show to the user
+    // "Data Harus Diisi Lengkap", or what the integer rule reports of the quantity
+    QString message;
 
     bool operator==(const EntryRefusal &) const = default;
 };
