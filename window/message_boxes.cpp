@@ -14,7 +14,6 @@ namespace {
 void execMessageBox(QWidget *parent, const QString &title, const QString &text) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setObjectName(u"ErrorMessage"_s);
     box.exec();
 }
 
