@@ -9,10 +9,6 @@
 
 namespace sales {
 
-using namespace Qt::Literals::StringLiterals;
-
-inline const QString kIncompleteMessage = u"Data Harus Diisi Lengkap"_s;
-
 // What the three inputs hold when "Simpan" is pressed.
 struct EntryInput {
     int brandIndex = -1; // selected item of the brand drop-down, -1 when none
