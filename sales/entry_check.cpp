@@ -6,16 +6,27 @@
 
 namespace sales {
 
+namespace {
+
+// The brand drop-down's first item is its placeholder "-Pilih-": no brand chosen yet.
+constexpr int kBrandPlaceholderIndex = 0;
+
+QString incompleteMessage() {
+    return QStringLiteral("Data Harus Diisi Lengkap");
+}
+
+} // namespace
+
 EntryCheck checkEntry(const EntryInput &input) {
     using Reason = EntryRefusal::Reason;
-    if (input.brandIndex == kPlaceholderIndex || input.brandText.trimmed().isEmpty())
-        return EntryRefusal{Reason::Incomplete, kIncompleteMessage};
+    if (input.brandIndex == kBrandPlaceholderIndex || input.brandText.trimmed().isEmpty())
+        return EntryRefusal{Reason::Incomplete, incompleteMessage()};
     if (!isMonthIndex(input.monthIndex))
-        return EntryRefusal{Reason::Incomplete, kIncompleteMessage};
+        return EntryRefusal{Reason::Incomplete, incompleteMessage()};
     if (input.quantity.isEmpty())
-        return EntryRefusal{Reason::Incomplete, kIncompleteMessage};
+        return EntryRefusal{Reason::Incomplete, incompleteMessage()};
     if (!toInt32(input.quantity))
-        return EntryRefusal{Reason::NotAnInteger, notAnIntegerMessage(input.quantity) + u'.'};
+        return EntryRefusal{Reason::NotAnInteger, notAnIntegerMessage(input.quantity)};
     return SalesEntry{input.brandText, kMonthItems[static_cast<std::size_t>(input.monthIndex)],
                       input.quantity};
 }

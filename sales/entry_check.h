@@ -9,10 +9,6 @@
 
 namespace sales {
 
-using namespace Qt::Literals::StringLiterals;
-
-inline const QString kIncompleteMessage = u"Data Harus Diisi Lengkap"_s;
-
 // What the three inputs hold when "Simpan" is pressed.
 struct EntryInput {
     int brandIndex = -1; // selected item of the brand drop-down, -1 when none
@@ -24,7 +20,8 @@ struct EntryInput {
 struct EntryRefusal {
     enum class Reason { Incomplete, NotAnInteger };
     Reason reason;
-    QString message; // ready to show to the user
+    // "Data Harus Diisi Lengkap", or what the integer rule reports of the quantity
+    QString message;
 
     bool operator==(const EntryRefusal &) const = default;
 };

@@ -8,16 +8,15 @@
 
 namespace sales {
 
-using namespace Qt::Literals::StringLiterals;
-
 // The items of both month drop-downs, in order. Item 0 is the placeholder "-Pilih-"
 // (nothing chosen yet); items 1 to 12 are the months the totals are kept for.
 inline constexpr std::array<QLatin1StringView, 13> kMonthItems = {
-    "-Pilih-"_L1, "JANUARI"_L1,  "FEBRUARI"_L1, "MARET"_L1,   "APRIL"_L1,
-    "MEI"_L1,     "JUNI"_L1,     "JULI"_L1,     "AGUSTUS"_L1, "SEPTEMBER"_L1,
-    "OKTOBER"_L1, "NOVEMBER"_L1, "DESEMBER"_L1};
+    QLatin1StringView("-Pilih-"),   QLatin1StringView("JANUARI"), QLatin1StringView("FEBRUARI"),
+    QLatin1StringView("MARET"),     QLatin1StringView("APRIL"),   QLatin1StringView("MEI"),
+    QLatin1StringView("JUNI"),      QLatin1StringView("JULI"),    QLatin1StringView("AGUSTUS"),
+    QLatin1StringView("SEPTEMBER"), QLatin1StringView("OKTOBER"), QLatin1StringView("NOVEMBER"),
+    QLatin1StringView("DESEMBER")};
 
-inline constexpr int kPlaceholderIndex = 0;
 inline constexpr int kMonthCount = 12;
 
 constexpr bool isMonthIndex(int index) noexcept {

@@ -1,76 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_list.h"
 
-#include <algorithm>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include <utility>
 
 namespace sales {
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every role data() and headerData() answer: what the grid draws and what a screen reader reads.
+bool isTextRole(int role) {
+    return role == Qt::DisplayRole || role == Qt::AccessibleTextRole;
+}
+
+} // namespace
 
 SalesList::SalesList(QObject *parent)
     : QAbstractTableModel(parent)
     , m_rows(kDesignedDataRows) {}
 
 void SalesList::prepare() {
-    const bool grown = m_rows.size() > kDesignedDataRows;
     beginResetModel();
     m_Baris = 1;
     m_columnCount = kColumns;
-    // A fresh vector rather than clear(): the memory a long list held goes back at once.
-    std::vector<Row>(kDesignedDataRows).swap(m_rows);
-    m_header = {u"Merk Kendaraan"_s, u"Bulan"_s, u"Jumlah"_s, QString(), QString()};
+    // A fresh vector rather than clear(), which would keep the storage of the longest list.
+    m_rows = std::vector<Row>(kDesignedDataRows);
+    m_header = {u"Merk Kendaraan"_s, u"Bulan"_s, u"Jumlah"_s};
     endResetModel();
-    if (grown)
-        returnFreedMemory();
-}
-
-void SalesList::returnFreedMemory() {
-#if defined(__GLIBC__)
-    // The texts of a long list lie scattered among the window's own allocations, so glibc
-    // would keep their pages for itself; trimming hands every free page back to the system.
-    malloc_trim(0);
-#endif
 }
 
 void SalesList::writeEntry(const SalesEntry &entry) {
-    const std::size_t row = m_Baris;
-    setCell(0, row, entry.brand);
-    setCell(1, row, entry.month);
-    setCell(2, row, entry.quantity);
-    ++m_Baris;
+    if (m_Baris == 0 || m_Baris > kMaxDataRows)
+        return;
+    // The counter starts at grid row 1 with four data rows and each entry advances it by one,
+    // so it names an existing data row or the first one past the last.
+    const std::size_t dataRow = m_Baris - 1;
+    const int row = static_cast<int>(dataRow);
+    Row cells{entry.brand, entry.month, entry.quantity};
+    if (dataRow < m_rows.size()) {
+        m_rows[dataRow] = std::move(cells);
+        ++m_Baris;
+        emit dataChanged(index(row, 0), index(row, kColumns - 1),
+                         {Qt::DisplayRole, Qt::AccessibleTextRole});
+    } else {
+        beginInsertRows({}, row, row);
+        m_rows.push_back(std::move(cells));
+        ++m_Baris;
+        endInsertRows();
+    }
 }
 
 const QString &SalesList::emptyCell() noexcept {
     static const QString empty;
     return empty;
-}
-
-void SalesList::setCell(int column, std::size_t row, const QString &text) {
-    if (column < 0 || column >= m_columnCount || row > kMaxDataRows)
-        return;
-    const auto c = static_cast<std::size_t>(column);
-    if (row == 0) {
-        m_header[c] = text;
-        emit headerDataChanged(Qt::Horizontal, column, column);
-        return;
-    }
-    growTo(row + 1);
-    m_rows[row - 1][c] = text;
-    const QModelIndex changed = index(static_cast<int>(row - 1), column);
-    emit dataChanged(changed, changed, {Qt::DisplayRole});
-}
-
-void SalesList::growTo(std::size_t gridRows) {
-    if (gridRows <= gridRowCount())
-        return;
-    const std::size_t dataRows = std::min(gridRows - 1, kMaxDataRows);
-    beginInsertRows({}, static_cast<int>(m_rows.size()), static_cast<int>(dataRows - 1));
-    m_rows.resize(dataRows);
-    endInsertRows();
 }
 
 int SalesList::rowCount(const QModelIndex &parent) const {
@@ -82,15 +65,13 @@ int SalesList::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant SalesList::data(const QModelIndex &index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !isTextRole(role))
         return {};
     return cell(index.column(), static_cast<std::size_t>(index.row()) + 1);
 }
 
 QVariant SalesList::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    if (!isTextRole(role))
         return {};
     if (orientation == Qt::Vertical) {
         // The grid shows no row numbers, but a screen reader announces a row by its header:
@@ -101,7 +82,7 @@ QVariant SalesList::headerData(int section, Qt::Orientation orientation, int rol
     }
     if (section < 0 || section >= m_columnCount)
         return {};
-    return m_header[static_cast<std::size_t>(section)];
+    return cell(section, 0);
 }
 
 Qt::ItemFlags SalesList::flags(const QModelIndex &index) const {

@@ -32,6 +32,8 @@ class SalesList final : public QAbstractTableModel {
     Q_DISABLE_COPY_MOVE(SalesList)
 
 public:
+    // The grid is designed with five columns; preparing cuts them to the three an entry has.
+    // Until then the two past them are there, empty.
     static constexpr int kDesignedColumns = 5;
     static constexpr int kColumns = 3; // brand, month, quantity
     static constexpr std::size_t kDesignedDataRows = 4;
@@ -40,31 +42,33 @@ public:
 
     explicit SalesList(QObject *parent = nullptr);
 
-    // Empties the list, writes the headers and points the counter at grid row 1.
+    // Empties the list, writes the headers and points the counter at grid row 1. The storage
+    // of a grown list goes back with its rows.
     void prepare();
 
-    // Writes the entry into grid row Baris() and advances the counter.
+    // Writes the entry into grid row Baris() and advances the counter. Before the list is
+    // first prepared it has no data row to write to, and the entry is not written.
     void writeEntry(const SalesEntry &entry);
 
     // The grid row the next entry goes to: 0 before the list is first prepared.
     std::size_t Baris() const noexcept { return m_Baris; }
 
     // A reference, so that a scan over a long list copies no text; the empty string for a
-    // cell never written or emptied.
+    // cell never written or emptied, and for every cell outside the three columns.
     const QString &cell(int column, std::size_t row) const noexcept {
-        if (column < 0 || column >= m_columnCount)
+        if (column < 0 || column >= kColumns)
             return emptyCell();
         const auto c = static_cast<std::size_t>(column);
         if (row == 0)
             return m_header[c];
         return row <= m_rows.size() ? m_rows[row - 1][c] : emptyCell();
     }
-    // Stores a text in a cell, adding data rows up to that row when it lies past the last.
-    void setCell(int column, std::size_t row, const QString &text);
 
     // Grid rows, the header row included.
     std::size_t gridRowCount() const noexcept { return m_rows.size() + 1; }
     int gridColumnCount() const noexcept { return m_columnCount; }
+    // The data rows the list keeps storage for, written or not: at least as many as it has.
+    std::size_t heldDataRows() const noexcept { return m_rows.capacity(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -74,13 +78,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    using Row = std::array<QString, kDesignedColumns>;
+    using Row = std::array<QString, kColumns>;
 
     static const QString &emptyCell() noexcept;
-    // Gives the memory a long list held back to the system once it is emptied.
-    static void returnFreedMemory();
-
-    void growTo(std::size_t gridRows);
 
     Row m_header;
     std::vector<Row> m_rows;

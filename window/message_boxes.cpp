@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "message_boxes.h"
 
+#include "entry_check.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QString>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,22 +39,26 @@ void execMessageBox(QWidget *parent, const QString &title, const QString &text) 
     box.setText(shown);
     if (shown != text)
         box.setDetailedText(text);
-    box.setObjectName(u"ErrorMessage"_s);
     box.exec();
 }
 
-} // namespace
-
-void showErrorMessage(QWidget *parent, const QString &text) {
-    execMessageBox(parent, u"Error"_s, text);
-}
-
-void showErrorDisplay(QWidget *parent, const QString &message) {
-    execMessageBox(parent, QCoreApplication::applicationName(), withClosingPeriod(message));
-}
-
+// The message as the error display shows it: a period is added when the last character
+// sorts after the period, so a sentence ends with one and "..." is left alone.
 QString withClosingPeriod(const QString &message) {
     if (!message.isEmpty() && message.back() > u'.')
         return message + u'.';
     return message;
+}
+
+} // namespace
+
+void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal) {
+    using Reason = sales::EntryRefusal::Reason;
+    execMessageBox(parent, u"Error"_s,
+                   refusal.reason == Reason::NotAnInteger ? withClosingPeriod(refusal.message)
+                                                          : refusal.message);
+}
+
+void showErrorDisplay(QWidget *parent, const QString &message) {
+    execMessageBox(parent, QCoreApplication::applicationName(), withClosingPeriod(message));
 }

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
+class QString;
 class QWidget;
 
-// The program's two message boxes. Both are modal, show their text as plain text (never as
-// markup, whatever the user typed) and have a single OK button.
+namespace sales {
+struct EntryRefusal;
+}
 
-// The standard error dialog: captioned "Error", with the error icon.
-void showErrorMessage(QWidget *parent, const QString &text);
+// The program's two message boxes. Both are modal, show their text as plain text (never as
+// markup, whatever the user typed) and have a single OK button. A text of the user's that is
+// too long to show is elided in the middle, and the whole message offered as the details.
+
+// The standard error dialog for an entry that "Simpan" refuses: captioned "Error", with the
+// error icon. An incomplete entry's message is shown exactly as it is; a quantity that is no
+// integer is reported as the error display reports it, with its closing period.
+void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal);
 
 // What an error that stops a command looks like: captioned with the application's name,
 // with the error icon, the message ending in a period.
 void showErrorDisplay(QWidget *parent, const QString &message);
-
-// The message as the error display shows it: a period is added when the last character
-// sorts after the period, so a sentence ends with one and "..." is left alone.
-QString withClosingPeriod(const QString &message);

@@ -192,7 +192,7 @@ void TForm1::BtnSimpanClick(QObject *) {
         sales::checkEntry({Cmbomerk->selectedIndex(), Cmbomerk->chosenText(),
                            CmbBulan->selectedIndex(), EdtJumlah->text()});
     if (const auto *refusal = std::get_if<sales::EntryRefusal>(&check)) {
-        showErrorMessage(this, refusal->message);
+        showEntryRefusal(this, *refusal);
         return;
     }
     const std::size_t row = m_salesList->Baris();

@@ -29,7 +29,7 @@ QString s(const char16_t *text) {
 const EntryRefusal incomplete{Reason::Incomplete, s(u"Data Harus Diisi Lengkap")};
 
 EntryRefusal notAnInteger(const char16_t *quantity) {
-    return {Reason::NotAnInteger, u'\'' + s(quantity) + s(u"' is not a valid integer value.")};
+    return {Reason::NotAnInteger, u'\'' + s(quantity) + s(u"' is not a valid integer value")};
 }
 
 class EntryCheck : public testing::TestWithParam<Case> {};

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_list.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +32,24 @@ TEST(SalesList, BeforePreparationIsEmptyWithDesignedShape) {
     SalesList list;
     EXPECT_EQ(list.Baris(), 0u);
     EXPECT_EQ(list.gridColumnCount(), 5);
+    EXPECT_EQ(list.columnCount(), 5);
     EXPECT_EQ(list.gridRowCount(), 5u);
     EXPECT_TRUE(list.cell(0, 0).isEmpty());
+    EXPECT_TRUE(list.data(list.index(0, 4)).toString().isEmpty()) << "the designed fifth column";
+    EXPECT_TRUE(list.headerData(4, Qt::Horizontal).toString().isEmpty());
+
+    list.prepare();
+    EXPECT_EQ(list.columnCount(), 3) << "preparing cuts the designed columns to three";
+}
+
+TEST(SalesList, AnEntryBeforePreparationTouchesNoHeader) {
+    SalesList list;
+    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    EXPECT_EQ(list.Baris(), 0u);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_TRUE(list.cell(column, 0).isEmpty()) << column;
+        EXPECT_TRUE(list.cell(column, 1).isEmpty()) << column;
+    }
 }
 
 TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
@@ -78,20 +96,65 @@ TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     EXPECT_EQ(list.cell(2, 5), s(u"5"));
     EXPECT_EQ(list.cell(2, 300), s(u"300"));
     EXPECT_EQ(list.cell(0, 0), s(u"Merk Kendaraan")) << "the header row is never overwritten";
+    EXPECT_GE(list.heldDataRows(), 300u);
 
     list.prepare();
     expectPrepared(list);
+    EXPECT_EQ(list.heldDataRows(), 4u) << "the grown list's storage goes back";
 }
 
-TEST(SalesList, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
+TEST(SalesList, CellsOutsideTheGridReadEmpty) {
     SalesList list;
     list.prepare();
-    list.setCell(3, 1, s(u"cut column"));
-    list.setCell(-1, 1, s(u"no column"));
-    EXPECT_TRUE(list.cell(3, 1).isEmpty());
+    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    EXPECT_TRUE(list.cell(3, 1).isEmpty()) << "a cut column";
     EXPECT_TRUE(list.cell(-1, 1).isEmpty());
     EXPECT_TRUE(list.cell(0, 99).isEmpty());
     EXPECT_EQ(list.gridRowCount(), 5u);
+}
+
+TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
+    SalesList list;
+    list.prepare();
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    ASSERT_EQ(changed.count(), 1);
+    const QModelIndex first = changed[0][0].value<QModelIndex>();
+    const QModelIndex last = changed[0][1].value<QModelIndex>();
+    EXPECT_EQ(first, list.index(0, 0));
+    EXPECT_EQ(last, list.index(0, 2));
+    const auto roles = changed[0][2].value<QList<int>>();
+    for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)}) {
+        EXPECT_TRUE(roles.contains(role)) << role;
+        EXPECT_EQ(list.data(list.index(0, 1), role).toString(), s(u"MARET")) << role;
+    }
+}
+
+// What Qt's model tester finds wrong, collected instead of printed.
+QStringList g_modelComplaints;
+
+void collectModelComplaints(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message) {
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_modelComplaints.append(QString::fromLatin1(context.category) + s(u": ") + message);
+}
+
+TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
+    g_modelComplaints.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectModelComplaints);
+    {
+        SalesList list;
+        QAbstractItemModelTester tester(&list,
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        list.prepare();
+        for (int i = 1; i <= 12; ++i)
+            list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+        list.prepare();
+        list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"3")});
+        list.prepare();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_modelComplaints.isEmpty()) << g_modelComplaints.join(QChar(u'\n')).toStdString();
 }
 
 TEST(SalesList, CellsCanBeSelectedButNeverEdited) {

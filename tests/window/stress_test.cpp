@@ -7,7 +7,6 @@
 #include "sales_list.h"
 #include "window_test_support.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -22,30 +21,10 @@ constexpr int kSaves = 10'000;
 // Every form the quantity 7 can take: the chart must read each of them as 7.
 const QStringList kSevens = {u"7"_s, u"+7"_s, u"007"_s, u"$7"_s, u"x7"_s, u"0X7"_s, u" 7"_s};
 
-// Brands long enough that the grown list holds far more memory (some 20 MiB) than the
-// allowance for what a reset may keep.
+// Long brands of their own: ten thousand of them are some 20 MiB of text for the list to hold.
 QString brandOf(int i) {
     return u"MERK %1 "_s.arg(i) + QString(1000, u'x');
 }
-
-// Resident memory of this process in KiB, as the kernel counts it.
-qint64 residentKib() {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLongLong();
-    }
-    return -1;
-}
-
-constexpr bool kUnderAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#else
-    false;
-#endif
 
 } // namespace
 
@@ -105,7 +84,7 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     saveAll(10);
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
-    const qint64 before = residentKib();
+    const std::size_t heldBefore = form->salesList().heldDataRows();
 
     saveAll(kSaves);
     if (QTest::currentTestFailed())
@@ -135,7 +114,11 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointValue(0), 7.0 * kSaves);
     QCOMPARE(series->pointLabel(0), u"MARET"_s);
-    const qint64 grown = residentKib();
+    const std::size_t heldGrown = form->salesList().heldDataRows();
+    // A text of the list, shared with it while the list keeps it: the first brand, which the
+    // inputs let go of long ago.
+    const QString firstBrand = listed->index(0, 0).data().toString();
+    QVERIFY(!firstBrand.isDetached());
 
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -147,18 +130,16 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     }
     QCOMPARE(series->pointCount(), 0);
 
-    // AddressSanitizer keeps freed memory in quarantine, so only a plain build can show that
-    // the memory went back; the sanitizer build checks for leaks instead.
-    if (kUnderAddressSanitizer)
-        QSKIP("resident memory is not comparable under AddressSanitizer");
-    const qint64 after = residentKib();
-    QVERIFY(before > 0 && after > 0);
-    constexpr qint64 kAllowanceKib = 4 * 1024;
-    QVERIFY2(after - before <= kAllowanceKib,
-             qPrintable(u"resident memory was %1 KiB before the saves, %2 KiB with the list "
-                        u"grown and %3 KiB after the reset"_s.arg(before)
-                            .arg(grown)
-                            .arg(after)));
+    // The reset gives the grown list's storage back: it keeps none of the texts it dropped,
+    // and holds its four designed rows again, as it did before the saves.
+    QVERIFY2(firstBrand.isDetached(), "the list still holds a text of a dropped row");
+    const std::size_t heldAfter = form->salesList().heldDataRows();
+    QVERIFY2(heldGrown >= std::size_t{kSaves} && heldAfter == heldBefore &&
+                 heldAfter == sales::SalesList::kDesignedDataRows,
+             qPrintable(u"the list held storage for %1 rows before the saves, %2 with the list "
+                        u"grown and %3 after the reset"_s.arg(heldBefore)
+                            .arg(heldGrown)
+                            .arg(heldAfter)));
 }
 
 QTEST_MAIN(StressTest)
