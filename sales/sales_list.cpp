@@ -51,6 +51,39 @@ void SalesList::writeEntry(const SalesEntry &entry) {
     }
 }
 
+void SalesList::removeLastEntry() {
+    if (m_Baris <= 1)
+        return;
+    const std::size_t dataRow = m_Baris - 2;
+    const int row = static_cast<int>(dataRow);
+    if (m_rows.size() > kDesignedDataRows && dataRow == m_rows.size() - 1) {
+        beginRemoveRows({}, row, row);
+        m_rows.pop_back();
+        --m_Baris;
+        endRemoveRows();
+    } else {
+        m_rows[dataRow] = Row{};
+        --m_Baris;
+        emit dataChanged(index(row, 0), index(row, kColumns - 1),
+                         {Qt::DisplayRole, Qt::AccessibleTextRole});
+    }
+}
+
+SalesList::Contents SalesList::takeContents() {
+    Contents taken;
+    taken.rows = std::move(m_rows);
+    taken.baris = m_Baris;
+    prepare();
+    return taken;
+}
+
+void SalesList::restoreContents(Contents &&contents) {
+    beginResetModel();
+    m_rows = std::move(contents.rows);
+    m_Baris = contents.baris;
+    endResetModel();
+}
+
 const QString &SalesList::emptyCell() noexcept {
     static const QString empty;
     return empty;

@@ -40,6 +40,10 @@ public:
     // A Qt model addresses its rows with int; the list grows no further.
     static constexpr std::size_t kMaxDataRows = std::numeric_limits<int>::max();
 
+private:
+    using Row = std::array<QString, kColumns>;
+
+public:
     explicit SalesList(QObject *parent = nullptr);
 
     // Empties the list, writes the headers and points the counter at grid row 1. The storage
@@ -49,6 +53,26 @@ public:
     // Writes the entry into grid row Baris() and advances the counter. Before the list is
     // first prepared it has no data row to write to, and the entry is not written.
     void writeEntry(const SalesEntry &entry);
+
+    // Takes back the entry written last: its row is emptied, or removed where the list grew
+    // for it, and the counter points at it again. With no entry written, nothing changes.
+    void removeLastEntry();
+
+    // What a prepared list holds: its rows and its counter, taken out whole and put back whole,
+    // so that a reset can be undone without copying a text.
+    class Contents {
+    public:
+        Contents() = default;
+
+    private:
+        friend class SalesList;
+        std::vector<Row> rows;
+        std::size_t baris = 0;
+    };
+    // Prepares the list, as prepare() does, and hands over what it held.
+    Contents takeContents();
+    // Puts back what takeContents() handed over, in place of what the list holds.
+    void restoreContents(Contents &&contents);
 
     // The grid row the next entry goes to: 0 before the list is first prepared.
     std::size_t Baris() const noexcept { return m_Baris; }
@@ -78,8 +102,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    using Row = std::array<QString, kColumns>;
-
     static const QString &emptyCell() noexcept;
 
     Row m_header;

@@ -152,9 +152,59 @@ TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
         list.prepare();
         list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"3")});
         list.prepare();
+        for (int i = 1; i <= 6; ++i)
+            list.writeEntry({s(u"SUZUKI"), s(u"MEI"), QString::number(i)});
+        list.removeLastEntry();
+        SalesList::Contents taken = list.takeContents();
+        list.writeEntry({s(u"HONDA"), s(u"MEI"), s(u"1")});
+        list.restoreContents(std::move(taken));
+        for (int i = 0; i < 6; ++i)
+            list.removeLastEntry();
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_modelComplaints.isEmpty()) << g_modelComplaints.join(QChar(u'\n')).toStdString();
+}
+
+TEST(SalesList, TakingBackTheLastEntryEmptiesItsRowOrRemovesAGrownOne) {
+    SalesList list;
+    list.prepare();
+    list.removeLastEntry();
+    expectPrepared(list);
+
+    for (int i = 1; i <= 5; ++i)
+        list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+    EXPECT_EQ(list.gridRowCount(), 6u);
+    list.removeLastEntry();
+    EXPECT_EQ(list.Baris(), 5u);
+    EXPECT_EQ(list.gridRowCount(), 5u) << "the row the list grew by goes";
+    EXPECT_EQ(list.cell(2, 4), s(u"4"));
+    list.removeLastEntry();
+    EXPECT_EQ(list.Baris(), 4u);
+    EXPECT_EQ(list.gridRowCount(), 5u) << "a designed row stays, emptied";
+    for (int column = 0; column < 3; ++column)
+        EXPECT_TRUE(list.cell(column, 4).isEmpty()) << column;
+    list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"9")});
+    EXPECT_EQ(list.cell(0, 4), s(u"YAMAHA")) << "the next entry takes the row back";
+}
+
+TEST(SalesList, TakenContentsComeBackWholeWithoutCopyingATextAndThePreparedListBetween) {
+    SalesList list;
+    list.prepare();
+    for (int i = 1; i <= 7; ++i)
+        list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+    const QChar *stored = list.cell(2, 7).constData();
+
+    SalesList::Contents taken = list.takeContents();
+    expectPrepared(list);
+    list.writeEntry({s(u"SUZUKI"), s(u"JULI"), s(u"2")});
+    list.restoreContents(std::move(taken));
+
+    EXPECT_EQ(list.Baris(), 8u);
+    EXPECT_EQ(list.gridRowCount(), 8u);
+    for (std::size_t row = 1; row <= 7; ++row)
+        EXPECT_EQ(list.cell(2, row), QString::number(row));
+    EXPECT_EQ(list.cell(2, 7).constData(), stored) << "the text itself, not a copy";
+    EXPECT_EQ(list.cell(0, 0), s(u"Merk Kendaraan"));
 }
 
 TEST(SalesList, CellsCanBeSelectedButNeverEdited) {
