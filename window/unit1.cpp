@@ -2,6 +2,7 @@
 #include "unit1.h"
 
 #include "bar_chart.h"
+#include "designed_font.h"
 #include "drop_down.h"
 #include "entry_check.h"
 #include "message_boxes.h"
@@ -20,21 +21,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The designed font is "MS Sans Serif" 11 px, a Windows font. Elsewhere its stand-ins are
-// asked for directly: asking for a family that is not installed costs a fallback search in
-// the font database at every start.
-QFont designedFont(int pixelSize) {
-    QFont font;
-#ifdef Q_OS_WIN
-    font.setFamilies({u"MS Sans Serif"_s});
-#else
-    font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans"_s});
-#endif
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 template <typename Widget, typename... Args>
 Widget *place(QWidget *parent, const QString &name, QRect geometry, Args &&...args) {
@@ -128,6 +114,7 @@ TForm1::TForm1(QWidget *parent)
     Series1->setObjectName(u"Series1"_s);
     Series1->setSeriesColor(Qt::red);
     Series1->setMarksVisible(true);
+    Series1->setMarkArrowLength(20);
     ChartGrafik->appendTitleLine(u"TChart"_s);
     CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
     Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
@@ -213,8 +200,7 @@ void TForm1::CboPilihBulanChange(QObject *) {
     if (!sales::isMonthIndex(month))
         return;
     Series1->clearPoints();
-    Series1->addPoint(static_cast<double>(totals.of(month)), CboPilihBulan->itemText(month),
-                      Qt::black);
+    Series1->addPoint(totals.of(month), CboPilihBulan->itemText(month), Qt::black);
     ChartGrafik->clearTitle();
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);

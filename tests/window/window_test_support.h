@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drop_down.h"
+#include "unit1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The window's control of that name. A missing control ends the run at once: every check that
@@ -21,6 +23,15 @@ template <typename T> T *findControl(const QObject *window, const QString &name)
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// A new window, shown as the program shows it. A window that never appears ends the run at once.
+inline std::unique_ptr<TForm1> showNewWindow() {
+    auto window = std::make_unique<TForm1>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the window was never shown");
+    return window;
 }
 
 // What a modal message box showed before the test pressed its OK button.
