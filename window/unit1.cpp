@@ -5,6 +5,7 @@
 #include "designed_font.h"
 #include "drop_down.h"
 #include "entry_check.h"
+#include "group_box_style.h"
 #include "message_boxes.h"
 #include "month_list.h"
 #include "month_totals.h"
@@ -28,6 +29,14 @@ Widget *place(QWidget *parent, const QString &name, QRect geometry, Args &&...ar
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
+}
+
+// Group boxes are drawn as on the designed desktop, the caption on the frame's top line.
+QGroupBox *placeGroupBox(QWidget *parent, const QString &name, QRect geometry,
+                         const QString &caption) {
+    auto *box = place<QGroupBox>(parent, name, geometry, caption);
+    box->setStyle(GroupBoxStyle::instance());
+    return box;
 }
 
 QLabel *placeLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text,
@@ -89,7 +98,7 @@ TForm1::TForm1(QWidget *parent)
     creditPalette.setColor(QPalette::WindowText, Qt::red);
     Label3->setPalette(creditPalette);
 
-    GroupBox1 = place<QGroupBox>(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
+    GroupBox1 = placeGroupBox(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
     Cmbomerk = placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21},
                              {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
     CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
@@ -98,16 +107,16 @@ TForm1::TForm1(QWidget *parent)
     Label2 = placeLabel(GroupBox1, u"Label2"_s, {16, 72, 27, 13}, u"Bulan"_s, CmbBulan);
     LblJumlah = placeLabel(GroupBox1, u"LblJumlah"_s, {16, 120, 33, 13}, u"Jumlah"_s, EdtJumlah);
 
-    GroupBox2 = place<QGroupBox>(this, u"GroupBox2"_s, {312, 8, 337, 505}, u"Daftar Penjualan"_s);
+    GroupBox2 = placeGroupBox(this, u"GroupBox2"_s, {312, 8, 337, 505}, u"Daftar Penjualan"_s);
     StringGridPenjualan =
         place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
     StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
 
-    GroupBox3 = place<QGroupBox>(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
+    GroupBox3 = placeGroupBox(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
     BtnSimpan = place<QPushButton>(GroupBox3, u"BtnSimpan"_s, {32, 24, 83, 25}, u"Simpan"_s);
     BtnReset = place<QPushButton>(GroupBox3, u"BtnReset"_s, {144, 24, 75, 25}, u"Reset"_s);
 
-    GroupBox4 = place<QGroupBox>(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
+    GroupBox4 = placeGroupBox(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
     ChartGrafik = place<BarChart>(GroupBox4, u"ChartGrafik"_s, {8, 48, 280, 185});
     ChartGrafik->setAccessibleName(u"Grafik"_s);
     Series1 = ChartGrafik->series();
