@@ -147,6 +147,13 @@ QStringList BarChart::bottomAxisLabels() const {
     return labels;
 }
 
+QStringList BarChart::legendLabels() const {
+    QStringList labels;
+    for (const chartlayout::LegendItem &item : chartLayout().legend)
+        labels.append(item.label.text);
+    return labels;
+}
+
 QRect BarChart::plotArea() const {
     return chartLayout().plot.toRect();
 }

@@ -80,6 +80,7 @@ class BarChart final : public QWidget {
     // tests, which cannot read the drawing's texts back.
     Q_PROPERTY(QStringList leftAxisLabels READ leftAxisLabels)
     Q_PROPERTY(QStringList bottomAxisLabels READ bottomAxisLabels)
+    Q_PROPERTY(QStringList legendLabels READ legendLabels)
     Q_PROPERTY(QRect plotArea READ plotArea)
 
 public:
@@ -104,6 +105,7 @@ public:
 
     QStringList leftAxisLabels() const;
     QStringList bottomAxisLabels() const;
+    QStringList legendLabels() const;
     QRect plotArea() const;
 
 signals:

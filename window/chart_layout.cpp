@@ -21,8 +21,11 @@ constexpr qreal kDepth = 8;
 constexpr qreal kMarkPaddingX = 3;
 constexpr qreal kMarkPaddingY = 1;
 constexpr qreal kLegendPadding = 3;
-// The legend keeps a fixed share of the width, so the plot does not move as labels change.
-constexpr qreal kLegendShare = 0.3;
+// The legend keeps at least a fixed share of the width, so the plot does not move as labels
+// change (every month's name fits in it at the designed size); a longer label widens it up to
+// the larger share, and is cut short past that.
+constexpr qreal kLegendShare = 0.32;
+constexpr qreal kLegendMostShare = 0.4;
 // Of a bar's slot along the bottom axis, the share the bar takes.
 constexpr qreal kBarShare = 0.7;
 // Tick labels are at least this many text lines apart.
@@ -240,7 +243,15 @@ Layout layOut(const Content &content, QSizeF size, const QFontMetricsF &metrics)
     const qreal axisTitleWidth = std::max(lineHeight, std::ceil(turnedWidth));
     const qreal labelsRight = kMargin + axisTitleWidth + kGap + labelWidth;
     const qreal plotLeft = labelsRight + kGap + kTickLength;
-    const qreal legendWidth = content.legendVisible ? std::round(width * kLegendShare) : 0;
+    const qreal marker = std::round(lineHeight * 0.7);
+    qreal widestLegendLabel = 0;
+    for (const Point &point : content.points)
+        widestLegendLabel = std::max(widestLegendLabel, metrics.horizontalAdvance(point.label));
+    const qreal legendWidth =
+        content.legendVisible
+            ? std::clamp(std::ceil(widestLegendLabel) + 2 * kLegendPadding + marker + kGap,
+                         std::round(width * kLegendShare), std::round(width * kLegendMostShare))
+            : 0;
     const qreal legendLeft = width - kMargin - legendWidth;
     const qreal plotRight =
         std::max(plotLeft, (content.legendVisible ? legendLeft - kGap : width - kMargin) - depth);
@@ -327,7 +338,6 @@ Layout layOut(const Content &content, QSizeF size, const QFontMetricsF &metrics)
 
     // The legend: a marker in each point's colour beside its label.
     if (content.legendVisible && count > 0) {
-        const qreal marker = std::round(lineHeight * 0.7);
         const qreal textRoom = std::max<qreal>(legendWidth - 2 * kLegendPadding - marker - kGap, 0);
         const qreal top = plotTop - depth;
         qreal widest = 0;

@@ -163,6 +163,8 @@ void ChartLayoutTest::barMarkAndLabelFitTheDesignedSize() {
         QVERIFY2(bar.front.height() * 2 + 1 >= layout.plot.height(),
                  qPrintable(u"%1 of %2"_s.arg(bar.front.height()).arg(layout.plot.height())));
     QCOMPARE(bar.label.text, label);
+    QCOMPARE(layout.legend.size(), 1);
+    QCOMPARE(layout.legend[0].label.text, label);
 
     QVERIFY(bar.mark);
     const QRectF box = bar.mark->box.box;

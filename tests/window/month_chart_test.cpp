@@ -492,13 +492,16 @@ void MonthChartTest::longLabelsFitOrEndInAnEllipsis() {
     save({u"HONDA"_s, u"SEPTEMBER"_s, u"9"_s});
     pick(u"SEPTEMBER"_s);
     QCOMPARE(chart()->property("bottomAxisLabels").toStringList(), QStringList{u"SEPTEMBER"_s});
+    QCOMPARE(chart()->property("legendLabels").toStringList(), QStringList{u"SEPTEMBER"_s});
 
-    // Only where the bar's slot is narrower than the text is it cut short, with an ellipsis.
+    // Only where the room is narrower than the text is it cut short, with an ellipsis.
     chart()->resize(150, chart()->height());
-    const QStringList narrow = chart()->property("bottomAxisLabels").toStringList();
-    QCOMPARE(narrow.size(), 1);
-    QVERIFY2(narrow[0].endsWith(u'\u2026') && narrow[0].size() < 9, qPrintable(narrow[0]));
-    QVERIFY(u"SEPTEMBER"_s.startsWith(narrow[0].chopped(1)));
+    for (const char *labels : {"bottomAxisLabels", "legendLabels"}) {
+        const QStringList narrow = chart()->property(labels).toStringList();
+        QCOMPARE(narrow.size(), 1);
+        QVERIFY2(narrow[0].endsWith(u'\u2026') && narrow[0].size() < 9, qPrintable(narrow[0]));
+        QVERIFY(u"SEPTEMBER"_s.startsWith(narrow[0].chopped(1)));
+    }
 }
 
 void MonthChartTest::textsShowAsPlainText() {
