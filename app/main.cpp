@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "designed_font.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -46,6 +47,9 @@ int main(int argc, char *argv[]) {
         previousHandler(message.type, context, message.text);
     }
     heldMessages.clear();
+
+    // Before any widget exists, so that the first frame loads the designed face and no other.
+    QApplication::setFont(designedFont(11));
 
     TForm1 form1;
     form1.show();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The month totals of a long list against a plain loop that makes the same month comparisons
-// and the same conversions over the very same cells, held in a bare vector.
-#include "integer_rule.h"
+// The month totals of a long list against the physical floor: a scan over a bare vector of
+// (month number, int32) pairs that holds the same entries already read, which no scan of
+// texts can beat.
 #include "month_list.h"
 #include "month_totals.h"
 #include "sales_list.h"
@@ -20,14 +20,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Cells {
-    QString month;
-    QString quantity;
-};
-
 struct Lists {
     std::unique_ptr<sales::SalesList> list = std::make_unique<sales::SalesList>();
-    std::vector<Cells> cells; // shares every text with the list
+    std::vector<std::pair<int, std::int32_t>> read; // the same entries, month and quantity
 };
 
 // A list of n entries as saves leave it: every text its own string, months at random.
@@ -42,12 +37,11 @@ const Lists &listOf(std::int64_t n) {
     std::uniform_int_distribution<int> quantity(1, 999);
     lists.list->prepare();
     for (std::int64_t i = 0; i < n; ++i) {
-        lists.list->writeEntry(
-            {u"HONDA"_s, sales::kMonthItems[month(random)], QString::number(quantity(random))});
+        const int m = month(random);
+        const int q = quantity(random);
+        lists.list->writeEntry({u"HONDA"_s, sales::kMonthItems[m], QString::number(q)});
+        lists.read.emplace_back(m, q);
     }
-    const std::size_t rows = lists.list->gridRowCount();
-    for (std::size_t row = 1; row < rows; ++row)
-        lists.cells.push_back({lists.list->cell(1, row), lists.list->cell(2, row)});
     return lists;
 }
 
@@ -60,19 +54,12 @@ void BM_MonthTotals(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_PlainLoop(benchmark::State &state) {
+void BM_Floor(benchmark::State &state) {
     const Lists &lists = listOf(state.range(0));
     for (auto _ : state) {
         std::array<std::int64_t, sales::kMonthCount> totals{};
-        for (const Cells &row : lists.cells) {
-            const int month = sales::monthNumber(row.month);
-            if (month == 0)
-                continue;
-            const std::optional<std::int32_t> value = sales::toInt32(row.quantity);
-            if (!value)
-                break;
-            totals[static_cast<std::size_t>(month - 1)] += *value;
-        }
+        for (const auto &[month, quantity] : lists.read)
+            totals[static_cast<std::size_t>(month - 1)] += quantity;
         benchmark::DoNotOptimize(totals.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -81,4 +68,4 @@ void BM_PlainLoop(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_MonthTotals)->RangeMultiplier(10)->Range(1'000, 1'000'000);
-BENCHMARK(BM_PlainLoop)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+BENCHMARK(BM_Floor)->RangeMultiplier(10)->Range(1'000, 1'000'000);

@@ -5,7 +5,7 @@ first frame drawn into its window titled "Form1", and its resident memory once d
 
 The frame is seen from outside, through the X DAMAGE extension, so nothing in the programs is
 changed for it: every top-level window that appears gets a damage object. A first frame may
-reach the screen in several pieces (Qt flushes a chart view on its own), so the frame counts
+reach the screen in several pieces, so the frame counts
 as drawn at the last damage of the first burst on the window, the burst ending when the
 window has stayed untouched for QUIET seconds; the resident memory is read then.
 The programs are started in turn, several rounds, and the medians are printed as JSON:

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One save and one chart through the real window on the offscreen platform, with lists of
-// different lengths already saved. Each measured step includes the event processing that
-// follows it (layout, repaint), as a user would wait for it.
+// Saving, charting a month and resetting through the real window on the offscreen platform,
+// with lists of 10^3 to 10^6 entries already listed. Each measured step includes the event
+// processing that follows it (layout, repaint), as a user would wait for it.
 #include "drop_down.h"
-#include "month_totals.h"
+#include "month_list.h"
 #include "sales_list.h"
 #include "unit1.h"
 
@@ -43,15 +43,20 @@ struct Window {
         save->click();
     }
 
-    // Returns the window to exactly n saved entries. Past the first ten they all hold 0, so
-    // that every length charts the same twelve totals and draws the same bars.
+    // Empties the list, then lists n entries of every month, written straight into the list:
+    // saving a million entries one by one through the window would take the run's time.
     void fillTo(std::int64_t n) {
         reset->click();
-        for (int i = 0; i < n; ++i)
-            saveOne(i, i < 10 ? 1 + i : 0);
-        // Let the window catch up with all of it (deferred layout, timers, repaint) before the
+        QCoreApplication::processEvents();
+        const QStringList brands{u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s};
+        for (std::int64_t i = 0; i < n; ++i) {
+            form.salesListForTesting().writeEntry({brands[i % 3],
+                                                   QString(sales::kMonthItems[1 + i % 12]),
+                                                   QString::number(1 + i % 997)});
+        }
+        // Let the window catch up with all of it (deferred layout, repaint) before the
         // measured steps begin.
-        QTest::qWait(200);
+        QTest::qWait(100);
     }
 };
 
@@ -76,43 +81,47 @@ void BM_Save(benchmark::State &state) {
         state.SkipWithError("a save did not land in the list");
 }
 
-// Picks the next month and lets the chart redraw: what the user sees after a pick.
-void chartNext(Window &w, int &i) {
-    w.chartMonth->setSelectedIndex(1 + i++ % 12);
-    w.form.CboPilihBulanChange(w.chartMonth);
-    QCoreApplication::processEvents();
-}
-
-void BM_ChartDispatch(benchmark::State &state) {
+// Picks the next (then the previous) month with the arrow keys, as a user steps through the
+// months, and lets the chart redraw.
+void BM_ChartPick(benchmark::State &state) {
     Window &w = window();
     w.fillTo(state.range(0));
-    int i = 0;
-    for (auto _ : state)
-        chartNext(w, i);
-}
-
-// The totals alone, each run right after a chart has been drawn, so that they start from the
-// same cold caches as the totals inside a dispatch do.
-void BM_TotalsAlone(benchmark::State &state) {
-    Window &w = window();
-    w.fillTo(state.range(0));
-    int i = 0;
+    w.chartMonth->setFocus();
+    w.chartMonth->setSelectedIndex(1);
+    bool down = true;
     for (auto _ : state) {
-        chartNext(w, i);
+        QTest::keyClick(w.chartMonth, down ? Qt::Key_Down : Qt::Key_Up);
+        down = !down;
+        QCoreApplication::processEvents();
+    }
+    if (w.chartMonth->selectedIndex() != 1)
+        state.SkipWithError("the picks did not reach the drop-down");
+}
+
+// Reset with the list full; the filling between two resets is not measured.
+void BM_Reset(benchmark::State &state) {
+    Window &w = window();
+    for (auto _ : state) {
+        w.fillTo(state.range(0));
+        w.chartMonth->setSelectedIndex(3);
+        w.form.CboPilihBulanChange(w.chartMonth);
+        QCoreApplication::processEvents();
         const auto start = std::chrono::steady_clock::now();
-        const sales::MonthTotals totals = sales::monthTotals(w.form.salesList());
-        benchmark::DoNotOptimize(totals.byMonth.data());
+        w.reset->click();
+        QCoreApplication::processEvents();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
     }
+    if (w.form.salesList().Baris() != 1)
+        state.SkipWithError("the reset did not empty the list");
 }
 
 } // namespace
 
-// A fixed, small number of saves per run, so that the list stays near its starting length.
-BENCHMARK(BM_Save)->Arg(10)->Arg(1'000)->Arg(10'000)->Iterations(100);
-BENCHMARK(BM_ChartDispatch)->Arg(10)->Arg(10'000)->Iterations(100);
-BENCHMARK(BM_TotalsAlone)->Arg(10)->Arg(10'000)->Iterations(100)->UseManualTime();
+// A fixed, small number of steps per run, so that the list stays near its starting length.
+BENCHMARK(BM_Save)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(50);
+BENCHMARK(BM_ChartPick)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(20);
+BENCHMARK(BM_Reset)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,79 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QBarSeries>
-#include <QChartView>
+#include "chart_layout.h"
+
 #include <QColor>
+#include <QList>
+#include <QObject>
+#include <QRect>
 #include <QStringList>
+#include <QWidget>
 
+#include <cstdint>
 #include <optional>
-#include <vector>
 
-class QBarCategoryAxis;
-class QGraphicsItem;
-class QGraphicsPathItem;
-class QGraphicsPolygonItem;
-class QValueAxis;
-
-// A bar series that holds points: one bar each, with its own value, label and colour. The
-// label names the bar on the category axis, in the legend and in its mark.
-class BarSeries final : public QBarSeries {
+// A bar series: points of one bar each, with its own value, label and colour. The label names
+// the bar on the bottom axis, in the legend and in its mark. Values are whole numbers, kept
+// exactly.
+class BarSeries final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarSeries)
+    Q_PROPERTY(QColor seriesColor READ seriesColor WRITE setSeriesColor NOTIFY appearanceChanged)
+    Q_PROPERTY(bool marksVisible READ marksVisible WRITE setMarksVisible NOTIFY appearanceChanged)
+    Q_PROPERTY(
+        int markArrowLength READ markArrowLength WRITE setMarkArrowLength NOTIFY appearanceChanged)
+    Q_PROPERTY(int pointCount READ pointCount NOTIFY pointsChanged)
 
 public:
-    static constexpr int kMarkArrowLength = 20;
-
     explicit BarSeries(QObject *parent = nullptr);
 
     // The colour a point gets when it is added without one of its own.
     QColor seriesColor() const { return m_seriesColor; }
-    void setSeriesColor(const QColor &color) { m_seriesColor = color; }
+    void setSeriesColor(const QColor &color);
 
-    // Whether each bar carries a mark above it: its label, or its value when it has none.
+    // Whether each bar carries a mark: its label, or its value when it has none.
     bool marksVisible() const noexcept { return m_marksVisible; }
     void setMarksVisible(bool visible);
+    // The length of the line that joins a mark to its bar, in pixels.
+    int markArrowLength() const noexcept { return m_markArrowLength; }
+    void setMarkArrowLength(int length);
 
     // Removes every point.
     void clearPoints();
     // Appends a point at X = the number of points held before it.
-    void addPoint(double value, const QString &label, const QColor &color);
+    void addPoint(std::int64_t value, const QString &label, const QColor &color);
 
-    int pointCount() const;
-    double pointValue(int point) const;
-    QString pointLabel(int point) const;
-    QColor pointColor(int point) const;
-    // What the point's mark shows.
-    QString pointMarkText(int point) const;
+    int pointCount() const { return static_cast<int>(m_points.size()); }
+    // Of a point that does not exist: 0, the empty label, an invalid colour.
+    Q_INVOKABLE double pointValue(int point) const;
+    Q_INVOKABLE QString pointLabel(int point) const;
+    Q_INVOKABLE QColor pointColor(int point) const;
+    const QList<chartlayout::Point> &points() const noexcept { return m_points; }
 
 signals:
     void pointsChanged();
-    void marksVisibleChanged();
+    void appearanceChanged();
 
 private:
+    bool has(int point) const { return point >= 0 && point < m_points.size(); }
+
     QColor m_seriesColor;
-    // The labels as given: Qt Charts reads a bar set's label as markup, so the sets hold them
-    // escaped.
-    QStringList m_labels;
     bool m_marksVisible = false;
+    int m_markArrowLength = 0;
+    QList<chartlayout::Point> m_points;
 };
 
-// The chart: a title of text lines, a category axis along the bottom, a value axis on the
-// left with an optional title, a legend, and the bar series, drawn in a three-dimensional
-// view. Its accessible description says what it shows: the title, then each bar's label and
-// value.
-class BarChart final : public QChartView {
+// The chart: a title of text lines, a value axis on the left with an optional title, the
+// bars' labels along the bottom, a legend, and the bar series, drawn in a three-dimensional
+// view on the window's button face. Its accessible description says what it shows: the title,
+// then each bar's label and value.
+class BarChart final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarChart)
+    Q_PROPERTY(QStringList titleLines READ titleLines NOTIFY contentChanged)
+    Q_PROPERTY(QString leftAxisTitle READ leftAxisTitle NOTIFY contentChanged)
+    Q_PROPERTY(int leftAxisTitleAngle READ leftAxisTitleAngle NOTIFY contentChanged)
+    Q_PROPERTY(bool legendVisible READ legendVisible WRITE setLegendVisible NOTIFY contentChanged)
+    Q_PROPERTY(bool view3D READ view3D WRITE setView3D NOTIFY contentChanged)
+    // What the axes show as drawn now, and where the plot's front plane lies: for tools and
+    // tests, which cannot read the drawing's texts back.
+    Q_PROPERTY(QStringList leftAxisLabels READ leftAxisLabels)
+    Q_PROPERTY(QStringList bottomAxisLabels READ bottomAxisLabels)
+    Q_PROPERTY(QStringList legendLabels READ legendLabels)
+    Q_PROPERTY(QRect plotArea READ plotArea)
 
 public:
-    // How far the back of the view lies behind its front, in pixels up and to the right.
-    static constexpr qreal kDepth = 8;
-
-    // The items the chart adds to its scene for the view's depth and for the bars' marks.
-    enum class Part { BackWall, LeftWall, Floor, Grid, BarTop, BarSide, MarkArrow, MarkBox };
-    static std::optional<Part> partOf(const QGraphicsItem *item);
-
     explicit BarChart(QWidget *parent = nullptr);
     ~BarChart() override;
 
@@ -83,37 +93,39 @@ public:
     void clearTitle();
     void appendTitleLine(const QString &line);
 
-    // The caption of the vertical axis; it reads upwards (angle 90).
+    // The caption of the vertical axis, turned by the angle in degrees (90: reading upwards).
     QString leftAxisTitle() const { return m_leftAxisTitle; }
     int leftAxisTitleAngle() const { return m_leftAxisTitleAngle; }
     void setLeftAxisTitle(int angle, const QString &caption);
 
-    // Where Qt Charts draws the front face of a point's bar, in chart coordinates.
-    QRectF barRect(int point) const;
+    bool legendVisible() const noexcept { return m_legendVisible; }
+    void setLegendVisible(bool visible);
+    bool view3D() const noexcept { return m_view3D; }
+    void setView3D(bool view3D);
+
+    QStringList leftAxisLabels() const;
+    QStringList bottomAxisLabels() const;
+    QStringList legendLabels() const;
+    QRect plotArea() const;
+
+signals:
+    void contentChanged();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void applyFont();
-    void updateAxes();
-    void placeDepth();
-    void placeWalls();
-    void placeBars();
-    void updateDescription();
-    template <typename Item, typename... Args> Item *addPart(Part part, Args &&...args);
+    const chartlayout::Layout &chartLayout() const;
+    void contentWasChanged();
 
     BarSeries *m_series;
-    QBarCategoryAxis *m_categories;
-    QValueAxis *m_values;
     QStringList m_titleLines;
     QString m_leftAxisTitle;
     int m_leftAxisTitleAngle = 0;
-
-    QGraphicsPolygonItem *m_backWall;
-    QGraphicsPolygonItem *m_leftWall;
-    QGraphicsPolygonItem *m_floor;
-    QGraphicsPathItem *m_grid;
-    // The depth faces and marks of the bars shown now; made anew whenever the bars move.
-    std::vector<QGraphicsItem *> m_barItems;
+    bool m_legendVisible = true;
+    bool m_view3D = true;
+    // Made anew on first use after anything it depends on changed.
+    mutable std::optional<chartlayout::Layout> m_layout;
 };

@@ -2,8 +2,10 @@
 #include "unit1.h"
 
 #include "bar_chart.h"
+#include "designed_font.h"
 #include "drop_down.h"
 #include "entry_check.h"
+#include "group_box_style.h"
 #include "message_boxes.h"
 #include "month_list.h"
 #include "month_totals.h"
@@ -22,27 +24,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The designed font is "MS Sans Serif" 11 px, a Windows font. Elsewhere its stand-ins are
-// asked for directly: asking for a family that is not installed costs a fallback search in
-// the font database at every start.
-QFont designedFont(int pixelSize) {
-    QFont font;
-#ifdef Q_OS_WIN
-    font.setFamilies({u"MS Sans Serif"_s});
-#else
-    font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans"_s});
-#endif
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 template <typename Widget, typename... Args>
 Widget *place(QWidget *parent, const QString &name, QRect geometry, Args &&...args) {
     auto *widget = new Widget(std::forward<Args>(args)..., parent);
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
+}
+
+// Group boxes are drawn as on the designed desktop, the caption on the frame's top line.
+QGroupBox *placeGroupBox(QWidget *parent, const QString &name, QRect geometry,
+                         const QString &caption) {
+    auto *box = place<QGroupBox>(parent, name, geometry, caption);
+    box->setStyle(GroupBoxStyle::instance());
+    return box;
 }
 
 QLabel *placeLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text,
@@ -107,7 +102,7 @@ TForm1::TForm1(QWidget *parent)
     Label3->setPalette(creditPalette);
     Label3->setForegroundRole(QPalette::WindowText);
 
-    GroupBox1 = place<QGroupBox>(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
+    GroupBox1 = placeGroupBox(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
     Cmbomerk = placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21},
                              {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
     CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
@@ -116,25 +111,26 @@ TForm1::TForm1(QWidget *parent)
     Label2 = placeLabel(GroupBox1, u"Label2"_s, {16, 72, 27, 13}, u"Bulan"_s, CmbBulan);
     LblJumlah = placeLabel(GroupBox1, u"LblJumlah"_s, {16, 120, 33, 13}, u"Jumlah"_s, EdtJumlah);
 
-    GroupBox2 = place<QGroupBox>(this, u"GroupBox2"_s, {312, 8, 337, 505}, u"Daftar Penjualan"_s);
+    GroupBox2 = placeGroupBox(this, u"GroupBox2"_s, {312, 8, 337, 505}, u"Daftar Penjualan"_s);
     StringGridPenjualan =
         place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
     StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
 
-    GroupBox3 = place<QGroupBox>(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
+    GroupBox3 = placeGroupBox(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
     BtnSimpan = place<QPushButton>(GroupBox3, u"BtnSimpan"_s, {32, 24, 83, 25}, u"Simpan"_s);
     BtnReset = place<QPushButton>(GroupBox3, u"BtnReset"_s, {144, 24, 75, 25}, u"Reset"_s);
     // Return and Enter press the focused button, as Space does.
     for (QPushButton *button : {BtnSimpan, BtnReset})
         button->setAutoDefault(true);
 
-    GroupBox4 = place<QGroupBox>(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
+    GroupBox4 = placeGroupBox(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
     ChartGrafik = place<BarChart>(GroupBox4, u"ChartGrafik"_s, {8, 48, 280, 185});
     ChartGrafik->setAccessibleName(u"Grafik"_s);
     Series1 = ChartGrafik->series();
     Series1->setObjectName(u"Series1"_s);
     Series1->setSeriesColor(Qt::red);
     Series1->setMarksVisible(true);
+    Series1->setMarkArrowLength(20);
     ChartGrafik->appendTitleLine(u"TChart"_s);
     CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
     Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
@@ -222,8 +218,7 @@ void TForm1::CboPilihBulanChange(QObject *) {
     if (!sales::isMonthIndex(month))
         return;
     Series1->clearPoints();
-    Series1->addPoint(static_cast<double>(totals.of(month)), CboPilihBulan->itemText(month),
-                      Qt::black);
+    Series1->addPoint(totals.of(month), CboPilihBulan->itemText(month), Qt::black);
     ChartGrafik->clearTitle();
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);

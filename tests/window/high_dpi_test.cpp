@@ -155,11 +155,9 @@ void HighDpiTest::drawnAtTheScreensResolution() {
     month->setSelectedIndex(3);
     control<QLineEdit>(u"EdtJumlah"_s)->setText(u"12"_s);
     control<QPushButton>(u"BtnSimpan"_s)->click();
-    auto *chartMonth = control<DropDown>(u"CboPilihBulan"_s);
-    QTest::keyClick(chartMonth, Qt::Key_Down);
-    QTest::keyClick(chartMonth, Qt::Key_Down);
-    QTest::keyClick(chartMonth, Qt::Key_Down);
-    QCOMPARE(control<BarChart>(u"ChartGrafik"_s)->series()->pointCount(), 1);
+    pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), 3);
+    QCOMPARE(control<BarChart>(u"ChartGrafik"_s)->accessibleDescription(),
+             u"Grafik Total Jumlah Penjualan: MARET 12"_s);
 
     QWidget *widget = control<QWidget>(name);
     const QImage picture = widget->grab().toImage();

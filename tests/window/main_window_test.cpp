@@ -65,7 +65,7 @@ void MainWindowTest::rightAfterStart() {
     QCOMPARE(chart->titleLines(), QStringList{u"TChart"_s});
     QCOMPARE(chart->series()->objectName(), u"Series1"_s);
     QCOMPARE(chart->series()->pointCount(), 0);
-    QVERIFY(chart->chart()->legend()->isVisible());
+    QVERIFY(chart->legendVisible());
 }
 
 void MainWindowTest::controlsAtTheirDesignedPlaces_data() {

@@ -1,28 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The month chart as a user meets it: entries saved through the inputs and Simpan, months
+// picked in the chart's drop-down, and what the chart then draws, says and shows.
 #include "bar_chart.h"
-#include "chart_depth.h"
 #include "drop_down.h"
 #include "sales_list.h"
 #include "unit1.h"
 #include "window_test_support.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
-#include <QApplication>
-#include <QGraphicsLineItem>
-#include <QGraphicsPolygonItem>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
-#include <QLegend>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QStyleHints>
 #include <QTest>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,91 +30,122 @@ struct Sale {
     QString quantity;
 };
 
-bool near(QPointF a, QPointF b) {
-    return QLineF(a, b).length() < 0.01;
+// Entries written straight into the list, count times: quantities the inputs refuse, or more
+// entries than a test can type.
+struct Written {
+    Sale sale;
+    int count = 0;
+};
+
+const QColor kPanel(212, 208, 200);
+const QColor kText(0, 0, 160);
+const QColor kLegendBase(255, 255, 255);
+const QColor kLegendText(0, 110, 0);
+const QColor kMarkBase(255, 255, 200);
+const QColor kMarkText(140, 0, 0);
+
+// A palette whose every role the chart uses has its own colour, so that a grab tells which
+// part drew each pixel; no text is black, so black pixels are the bar's own colour.
+QPalette tellingPalette() {
+    QPalette palette;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, kPanel);
+    palette.setColor(QPalette::WindowText, kText);
+    palette.setColor(QPalette::Base, kLegendBase);
+    palette.setColor(QPalette::Text, kLegendText);
+    palette.setColor(QPalette::ToolTipBase, kMarkBase);
+    palette.setColor(QPalette::ToolTipText, kMarkText);
+    return palette;
 }
 
-bool samePolygon(const QPolygonF &a, const QPolygonF &b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (!near(a[i], b[i]))
-            return false;
+// A dark scheme as a desktop sets it: light texts on a dark panel.
+QPalette darkPalette() {
+    QPalette palette;
+    const QColor panel(53, 53, 53);
+    const QColor light(230, 230, 230);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, panel);
+    palette.setColor(QPalette::Base, QColor(35, 35, 35));
+    palette.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        palette.setColor(role, light);
+    return palette;
+}
+
+bool near(QRgb pixel, const QColor &color, int tolerance = 40) {
+    return std::abs(qRed(pixel) - color.red()) + std::abs(qGreen(pixel) - color.green()) +
+               std::abs(qBlue(pixel) - color.blue()) <=
+           tolerance;
+}
+
+// The smallest rectangle around the pixels of `area` that pass `test`; empty when none does.
+QRect boundsOf(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &test) {
+    QRect bounds;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (test(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
     }
-    return true;
+    return bounds;
+}
+
+// The first run of rows (or columns) from the top (or left) edge that hold a pixel other than
+// the panel's: there the title lines (or the axis title) are drawn.
+std::pair<int, int> firstInkRun(const QImage &image, Qt::Orientation along) {
+    const QRgb panel = image.pixel(0, 0);
+    const int lines = along == Qt::Vertical ? image.height() : image.width();
+    const int length = along == Qt::Vertical ? image.width() : image.height();
+    int first = -1;
+    for (int line = 0; line < lines; ++line) {
+        bool ink = false;
+        for (int i = 0; i < length && !ink; ++i) {
+            const QRgb pixel = along == Qt::Vertical ? image.pixel(i, line) : image.pixel(line, i);
+            ink = pixel != panel;
+        }
+        if (ink && first < 0)
+            first = line;
+        if (!ink && first >= 0)
+            return {first, line - 1};
+    }
+    return {first, lines - 1};
 }
 
 } // namespace
 
-class MonthChartTest : public QObject {
+class MonthChartTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void chartsTheChosenMonthsTotal_data();
     void chartsTheChosenMonthsTotal();
+    void drawsBarMarkAndLegendInPlace_data();
+    void drawsBarMarkAndLegendInPlace();
+    void labelsTheAxisInOneFormForBothSigns();
     void savingLeavesTheChartAsItWas();
     void typingChartsTheCompletedMonth();
     void badCellShowsTheErrorDisplayAndLeavesTheChart_data();
     void badCellShowsTheErrorDisplayAndLeavesTheChart();
-    void resetRemovesTheBarAndKeepsTheTitles();
-
-    void barFacesJoinTheFrontToTheBack_data();
-    void barFacesJoinTheFrontToTheBack();
-    void wallsShareTheFrontPlanesEdges();
-    void markStandsOnTheBarsTop_data();
-    void markStandsOnTheBarsTop();
-    void depthAndMarkFollowTheBar();
-    void textsShowAsPlainText_data();
+    void resetLooksAsAtStart();
+    void darkPaletteStaysReadable();
+    void longLabelsFitOrEndInAnEllipsis();
     void textsShowAsPlainText();
-    void describesWhatItShows();
+    void describesWhatItShowsAndTakesNoFocus();
 
 private:
-    template <typename T> T *control(const QString &name) const {
-        return findControl<T>(m_form.get(), name);
-    }
     DropDown *chartMonth() const { return control<DropDown>(u"CboPilihBulan"_s); }
     BarChart *chart() const { return control<BarChart>(u"ChartGrafik"_s); }
-    BarSeries *series() const { return chart()->series(); }
+    BarSeries *series() const { return control<BarSeries>(u"Series1"_s); }
 
-    void pick(DropDown *dropDown, const QString &item);
     void typeInto(DropDown *dropDown, const QString &text);
     void save(const Sale &sale);
-    // The items the chart added for its depth and marks, of one kind.
-    QList<QGraphicsItem *> parts(BarChart::Part part) const;
-    QStringList shownTexts() const;
-    void verifyBar(const QString &label, double value) const;
-
-    std::unique_ptr<TForm1> m_form;
+    void write(const Written &written);
+    void pick(const QString &month);
+    QImage chartPicture() const;
+    void verifyBar(const QString &label, std::int64_t total) const;
 };
-
-void MonthChartTest::init() {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-}
-
-void MonthChartTest::cleanup() {
-    m_form.reset();
-}
-
-void MonthChartTest::pick(DropDown *dropDown, const QString &item) {
-    const int row = dropDown->findText(item, Qt::MatchExactly);
-    QVERIFY2(row >= 0, qPrintable(item));
-    dropDown->showPopup();
-    QAbstractItemView *list = dropDown->view();
-    QTRY_VERIFY(list->isVisible());
-    // The list ignores a release that follows its opening too closely, as the end of the
-    // click that opened it.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    const QModelIndex index = dropDown->model()->index(row, 0);
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(dropDown->selectedIndex(), row);
-}
 
 void MonthChartTest::typeInto(DropDown *dropDown, const QString &text) {
     dropDown->setFocus();
@@ -138,83 +163,210 @@ void MonthChartTest::save(const Sale &sale) {
     QVERIFY2(!refusal, qPrintable(refusal ? refusal->text : QString()));
 }
 
-QList<QGraphicsItem *> MonthChartTest::parts(BarChart::Part part) const {
-    QList<QGraphicsItem *> found;
-    for (QGraphicsItem *item : chart()->scene()->items()) {
-        if (BarChart::partOf(item) == part)
-            found.append(item);
-    }
-    return found;
+void MonthChartTest::write(const Written &written) {
+    const sales::SalesEntry entry{written.sale.brand, written.sale.month, written.sale.quantity};
+    for (int i = 0; i < written.count; ++i)
+        form()->salesListForTesting().writeEntry(entry);
 }
 
-QStringList MonthChartTest::shownTexts() const {
-    QStringList texts;
-    for (const QGraphicsItem *item : chart()->scene()->items()) {
-        if (!item->isVisible())
-            continue;
-        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
-            texts.append(text->toPlainText());
-        else if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
-            texts.append(simple->text());
-    }
-    return texts;
+void MonthChartTest::pick(const QString &month) {
+    const int item = chartMonth()->findText(month, Qt::MatchExactly);
+    QVERIFY2(item >= 0, qPrintable(month));
+    pickWithKeyboard(chartMonth(), item);
+    QCOMPARE(chartMonth()->selectedIndex(), item);
 }
 
-void MonthChartTest::verifyBar(const QString &label, double value) const {
-    QCOMPARE(series()->objectName(), u"Series1"_s);
-    QCOMPARE(series()->pointCount(), 1);
+QImage MonthChartTest::chartPicture() const {
+    QCoreApplication::processEvents();
+    return chart()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void MonthChartTest::verifyBar(const QString &label, std::int64_t total) const {
+    QCOMPARE(series()->property("pointCount").toInt(), 1);
     QCOMPARE(series()->pointLabel(0), label);
-    QCOMPARE(series()->pointValue(0), value);
+    QCOMPARE(series()->pointValue(0), static_cast<double>(total));
     QCOMPARE(series()->pointColor(0), QColor(Qt::black));
-    QCOMPARE(chart()->titleLines(), QStringList{u"Grafik Total Jumlah Penjualan"_s});
-    QCOMPARE(chart()->leftAxisTitle(), u"Jumlah"_s);
-    QCOMPARE(chart()->leftAxisTitleAngle(), 90);
+    QCOMPARE(chart()->property("titleLines").toStringList(),
+             QStringList{u"Grafik Total Jumlah Penjualan"_s});
+    QCOMPARE(chart()->property("leftAxisTitle").toString(), u"Jumlah"_s);
+    QCOMPARE(chart()->property("leftAxisTitleAngle").toInt(), 90);
+    QCOMPARE(chart()->property("bottomAxisLabels").toStringList(), QStringList{label});
+    // The exact total, past what a double holds too.
+    QCOMPARE(chart()->accessibleDescription(),
+             u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(label).arg(qlonglong(total)));
 }
 
 void MonthChartTest::chartsTheChosenMonthsTotal_data() {
     QTest::addColumn<QList<Sale>>("sales");
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<double>("total");
+    QTest::addColumn<qint64>("total");
 
     const QList<Sale> march{{u"HONDA"_s, u"MARET"_s, u"5"_s}, {u"YAMAHA"_s, u"MARET"_s, u"7"_s}};
     QTest::newRow("two brands in one month")
-        << march << QStringList{u"MARET"_s} << u"MARET"_s << 12.0;
+        << march << QStringList{u"MARET"_s} << u"MARET"_s << qint64(12);
     QTest::newRow("placeholder keeps the bar")
-        << march << QStringList{u"MARET"_s, u"-Pilih-"_s} << u"MARET"_s << 12.0;
-    QTest::newRow("month without entries") << march << QStringList{u"APRIL"_s} << u"APRIL"_s << 0.0;
+        << march << QStringList{u"MARET"_s, u"-Pilih-"_s} << u"MARET"_s << qint64(12);
+    QTest::newRow("month without entries")
+        << march << QStringList{u"APRIL"_s} << u"APRIL"_s << qint64(0);
     QTest::newRow("a later month replaces the bar")
         << QList<Sale>{{u"HONDA"_s, u"JULI"_s, u"4"_s},
                        {u"SUZUKI"_s, u"MEI"_s, u"9"_s},
                        {u"HONDA"_s, u"MEI"_s, u"-2"_s}}
-        << QStringList{u"JULI"_s, u"MEI"_s} << u"MEI"_s << 7.0;
+        << QStringList{u"JULI"_s, u"MEI"_s} << u"MEI"_s << qint64(7);
     QTest::newRow("every row of a grown list")
         << QList<Sale>(6, {u"SUZUKI"_s, u"DESEMBER"_s, u"$10"_s}) << QStringList{u"DESEMBER"_s}
-        << u"DESEMBER"_s << 96.0;
+        << u"DESEMBER"_s << qint64(96);
     QTest::newRow("totals past the 32-bit range")
         << QList<Sale>(3, {u"HONDA"_s, u"JANUARI"_s, u"2147483647"_s}) << QStringList{u"JANUARI"_s}
-        << u"JANUARI"_s << 6442450941.0;
+        << u"JANUARI"_s << qint64(6442450941);
 }
 
 void MonthChartTest::chartsTheChosenMonthsTotal() {
     QFETCH(QList<Sale>, sales);
     QFETCH(QStringList, picks);
     QFETCH(QString, label);
-    QFETCH(double, total);
+    QFETCH(qint64, total);
 
     for (const Sale &sale : sales)
         save(sale);
     for (const QString &month : picks)
-        pick(chartMonth(), month);
+        pick(month);
     verifyBar(label, total);
+}
+
+void MonthChartTest::drawsBarMarkAndLegendInPlace_data() {
+    QTest::addColumn<QList<Sale>>("sales");
+    QTest::addColumn<Written>("written");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<qint64>("total");
+
+    QTest::newRow("positive") << QList<Sale>{{u"HONDA"_s, u"MARET"_s, u"12"_s}} << Written{}
+                              << u"MARET"_s << qint64(12);
+    QTest::newRow("zero") << QList<Sale>{{u"HONDA"_s, u"MARET"_s, u"12"_s}} << Written{}
+                          << u"SEPTEMBER"_s << qint64(0);
+    QTest::newRow("negative") << QList<Sale>{{u"SUZUKI"_s, u"APRIL"_s, u"-3"_s}} << Written{}
+                              << u"APRIL"_s << qint64(-3);
+    QTest::newRow("past 32 bits") << QList<Sale>(3, {u"HONDA"_s, u"JANUARI"_s, u"2147483647"_s})
+                                  << Written{} << u"JANUARI"_s << qint64(6442450941);
+    QTest::newRow("a million of the highest")
+        << QList<Sale>{} << Written{{u"HONDA"_s, u"MEI"_s, u"2147483647"_s}, 1'000'000} << u"MEI"_s
+        << qint64(2147483647) * 1'000'000;
+    QTest::newRow("a million of the lowest")
+        << QList<Sale>{} << Written{{u"HONDA"_s, u"MEI"_s, u"-2147483648"_s}, 1'000'000} << u"MEI"_s
+        << qint64(-2147483648) * 1'000'000;
+}
+
+void MonthChartTest::drawsBarMarkAndLegendInPlace() {
+    QFETCH(QList<Sale>, sales);
+    QFETCH(Written, written);
+    QFETCH(QString, month);
+    QFETCH(qint64, total);
+
+    form()->setPalette(tellingPalette());
+    for (const Sale &sale : sales)
+        save(sale);
+    write(written);
+    pick(month);
+    verifyBar(month, total);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QImage picture = chartPicture();
+    const QRect plot = chart()->property("plotArea").toRect();
+    QVERIFY(!plot.isEmpty());
+    const QRect legend =
+        boundsOf(picture, picture.rect(), [](QRgb pixel) { return near(pixel, kLegendBase, 3); });
+    QVERIFY2(!legend.isEmpty(), "no legend drawn");
+    // The bar's front face: black, and left of the legend, whose marker is black too.
+    const QRect front = boundsOf(picture, QRect(0, 0, legend.left() - 1, picture.height()),
+                                 [](QRgb pixel) { return pixel == qRgb(0, 0, 0); });
+    if (total == 0) {
+        QVERIFY2(front.isEmpty(), "a bar of 0 has no front face");
+    } else {
+        QVERIFY2(front.height() * 2 >= plot.height(),
+                 qPrintable(
+                     u"the bar is %1 of %2 pixels tall"_s.arg(front.height()).arg(plot.height())));
+        // Standing on the floor's front edge, or hanging from the plot's top edge.
+        QVERIFY(total > 0 ? std::abs(front.bottom() - plot.bottom()) <= 1
+                          : std::abs(front.top() - plot.top()) <= 1);
+    }
+
+    const QRect mark =
+        boundsOf(picture, picture.rect(), [](QRgb pixel) { return near(pixel, kMarkBase, 6); });
+    QVERIFY2(!mark.isEmpty(), "no mark drawn");
+    // Whole inside the chart: the frame round it is drawn too.
+    QVERIFY(picture.rect().adjusted(1, 1, -1, -1).contains(mark.adjusted(-1, -1, 1, 1)));
+    QVERIFY(near(picture.pixel(mark.center().x(), mark.top() - 1), kMarkText));
+    QVERIFY(near(picture.pixel(mark.center().x(), mark.bottom() + 1), kMarkText));
+    // Never over the title.
+    QVERIFY2(mark.top() > firstInkRun(picture, Qt::Vertical).second, "the mark is on the title");
+    QVERIFY2(!legend.intersects(mark), "the mark is on the legend");
+    // The legend's marker in the point's colour, and its label.
+    QVERIFY(
+        !boundsOf(picture, legend, [](QRgb pixel) { return pixel == qRgb(0, 0, 0); }).isEmpty());
+    QVERIFY(
+        !boundsOf(picture, legend, [](QRgb pixel) { return near(pixel, kLegendText); }).isEmpty());
+
+    // The arrow: 20 pixels of line from the box's edge to the bar's end, above a bar of 0 or
+    // more, below a negative one.
+    const bool upwards = total >= 0;
+    int longest = 0;
+    for (int x = mark.left(); x <= mark.right(); ++x) {
+        int run = 0;
+        for (int y = upwards ? mark.bottom() + 2 : mark.top() - 2;
+             y >= 0 && y < picture.height() && near(picture.pixel(x, y), kText, 10);
+             y += upwards ? 1 : -1)
+            ++run;
+        longest = std::max(longest, run);
+    }
+    QVERIFY2(longest >= 19 && longest <= 21, qPrintable(u"an arrow of %1 pixels"_s.arg(longest)));
+    if (total != 0) {
+        QVERIFY(upwards ? mark.bottom() < front.top() : mark.top() > front.bottom());
+    }
+
+    // The bar's label under the plot, across the bar's middle.
+    const QRect label(plot.left(), plot.bottom() + 2, plot.width(),
+                      picture.height() - plot.bottom());
+    const QRect labelInk =
+        boundsOf(picture, label, [](QRgb pixel) { return near(pixel, kText, 60); });
+    QVERIFY2(!labelInk.isEmpty(), "no label under the bar");
+    QVERIFY(std::abs(labelInk.center().x() - plot.center().x()) <= plot.width() / 5);
+}
+
+void MonthChartTest::labelsTheAxisInOneFormForBothSigns() {
+    save({u"HONDA"_s, u"APRIL"_s, u"6000000"_s});
+    save({u"HONDA"_s, u"MEI"_s, u"-6000000"_s});
+    save({u"HONDA"_s, u"JUNI"_s, u"3"_s});
+    save({u"HONDA"_s, u"JULI"_s, u"-3"_s});
+    const auto labels = [this] { return chart()->property("leftAxisLabels").toStringList(); };
+
+    pick(u"APRIL"_s);
+    const QStringList positive = labels();
+    pick(u"MEI"_s);
+    const QStringList negative = labels();
+    QCOMPARE(positive.size(), negative.size());
+    for (qsizetype i = 0; i < positive.size(); ++i) {
+        const QString &up = positive[i];
+        const QString &down = negative[negative.size() - 1 - i];
+        QCOMPARE(down, up == u"0"_s ? up : u'-' + up);
+    }
+    // Round ticks from 0 beyond the bar, in the short form: the digits would not fit.
+    QCOMPARE(positive.first(), u"0"_s);
+    QVERIFY2(positive.last().contains(u'e'), qPrintable(positive.join(u' ')));
+
+    pick(u"JUNI"_s);
+    QCOMPARE(labels(), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    pick(u"JULI"_s);
+    QCOMPARE(labels(), (QStringList{u"-5"_s, u"-4"_s, u"-3"_s, u"-2"_s, u"-1"_s, u"0"_s}));
 }
 
 void MonthChartTest::savingLeavesTheChartAsItWas() {
     save({u"HONDA"_s, u"MARET"_s, u"5"_s});
-    pick(chartMonth(), u"MARET"_s);
-    QSignalSpy redrawn(series(), &BarSeries::pointsChanged);
+    pick(u"MARET"_s);
+    const QImage before = chartPicture();
     save({u"YAMAHA"_s, u"MARET"_s, u"7"_s});
-    QCOMPARE(redrawn.count(), 0);
+    QCOMPARE(chartPicture(), before);
     verifyBar(u"MARET"_s, 5);
 }
 
@@ -239,201 +391,138 @@ void MonthChartTest::badCellShowsTheErrorDisplayAndLeavesTheChart() {
     QFETCH(QString, picked);
 
     save({u"HONDA"_s, u"MARET"_s, u"5"_s});
-    pick(chartMonth(), u"MARET"_s);
+    pick(u"MARET"_s);
+    const QImage before = chartPicture();
     // Saving refuses such a quantity, so only a list filled some other way can hold one.
-    m_form->salesListForTesting().writeEntry({u"YAMAHA"_s, u"APRIL"_s, u"abc"_s});
-    QSignalSpy redrawn(series(), &BarSeries::pointsChanged);
+    write({{u"YAMAHA"_s, u"APRIL"_s, u"abc"_s}, 1});
 
-    const std::optional<ShownMessageBox> shown =
-        answerMessageBox([&] { pick(chartMonth(), picked); });
+    const std::optional<ShownMessageBox> shown = answerMessageBox([&] { pick(picked); });
     QVERIFY(shown);
     QCOMPARE(shown->title, QCoreApplication::applicationName());
     QCOMPARE(shown->text, u"'abc' is not a valid integer value."_s);
     QCOMPARE(shown->icon, QMessageBox::Critical);
     QCOMPARE(shown->buttonCount, 1);
-    QCOMPARE(redrawn.count(), 0);
+    QCOMPARE(chartPicture(), before);
     verifyBar(u"MARET"_s, 5);
 }
 
-void MonthChartTest::resetRemovesTheBarAndKeepsTheTitles() {
-    save({u"HONDA"_s, u"MARET"_s, u"5"_s});
-    pick(chartMonth(), u"MARET"_s);
-    QVERIFY(!parts(BarChart::Part::BarTop).isEmpty());
-    QVERIFY(!parts(BarChart::Part::MarkBox).isEmpty());
-
-    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
-    QCOMPARE(series()->pointCount(), 0);
-    QCOMPARE(chart()->titleLines(), QStringList{u"Grafik Total Jumlah Penjualan"_s});
-    QCOMPARE(chart()->leftAxisTitle(), u"Jumlah"_s);
-    for (const BarChart::Part part : {BarChart::Part::BarTop, BarChart::Part::BarSide,
-                                      BarChart::Part::MarkArrow, BarChart::Part::MarkBox})
-        QVERIFY(parts(part).isEmpty());
-    QApplication::processEvents(); // the chart lays itself out anew
-    QVERIFY(!shownTexts().contains(u"MARET"_s));
-    QCOMPARE(parts(BarChart::Part::BackWall).size(), 1);
-}
-
-void MonthChartTest::barFacesJoinTheFrontToTheBack_data() {
-    QTest::addColumn<QRectF>("front");
-    QTest::addColumn<qreal>("depth");
-    QTest::newRow("a tall bar") << QRectF(40, 30, 50, 80) << qreal(8);
-    QTest::newRow("a bar of 0") << QRectF(40, 110, 50, 0) << qreal(8);
-    QTest::newRow("a deeper view") << QRectF(10.5, 20.25, 30, 40) << qreal(15);
-}
-
-void MonthChartTest::barFacesJoinTheFrontToTheBack() {
-    QFETCH(QRectF, front);
-    QFETCH(qreal, depth);
-    const QPointF back(depth, -depth);
-
-    const chartdepth::BarFaces faces = chartdepth::barFaces(front, depth);
-    QVERIFY(samePolygon(faces.top, {front.topLeft(), front.topRight(), front.topRight() + back,
-                                    front.topLeft() + back}));
-    QVERIFY(samePolygon(faces.side, {front.topRight(), front.bottomRight(),
-                                     front.bottomRight() + back, front.topRight() + back}));
-}
-
-void MonthChartTest::wallsShareTheFrontPlanesEdges() {
-    const QRectF plot(30, 20, 150, 100);
-    const QPointF back(8, -8);
-    const chartdepth::Walls walls = chartdepth::walls(plot, 8, {120, 70, 20});
-
-    QVERIFY(
-        samePolygon(walls.back, QPolygonF({plot.topLeft() + back, plot.topRight() + back,
-                                           plot.bottomRight() + back, plot.bottomLeft() + back})));
-    QVERIFY(samePolygon(walls.floor, {plot.bottomLeft(), plot.bottomRight(),
-                                      plot.bottomRight() + back, plot.bottomLeft() + back}));
-    QVERIFY(samePolygon(walls.left, {plot.bottomLeft(), plot.topLeft(), plot.topLeft() + back,
-                                     plot.bottomLeft() + back}));
-    // Each grid line runs from the front plane's left edge back, then along the back wall.
-    QCOMPARE(walls.grid.size(), 6);
-    QVERIFY(near(walls.grid[2].p1(), QPointF(30, 70)));
-    QVERIFY(near(walls.grid[2].p2(), QPointF(38, 62)));
-    QVERIFY(near(walls.grid[3].p1(), QPointF(38, 62)));
-    QVERIFY(near(walls.grid[3].p2(), QPointF(188, 62)));
-}
-
-void MonthChartTest::markStandsOnTheBarsTop_data() {
-    QTest::addColumn<QRectF>("front");
-    QTest::newRow("a tall bar") << QRectF(40, 60, 50, 80);
-    QTest::newRow("a bar of 0") << QRectF(40, 140, 50, 0);
-}
-
-void MonthChartTest::markStandsOnTheBarsTop() {
-    QFETCH(QRectF, front);
-    constexpr qreal depth = 8;
-    const QSizeF box(44, 16);
-
-    const chartdepth::Mark mark = chartdepth::mark(front, depth, BarSeries::kMarkArrowLength, box);
-    const QPolygonF top = chartdepth::barFaces(front, depth).top;
-    // The arrow starts in the middle of the top face and rises straight to the box.
-    QVERIFY(near(mark.arrow.p1(), (top[0] + top[2]) / 2));
-    QCOMPARE(mark.arrow.length(), qreal(BarSeries::kMarkArrowLength));
-    QCOMPARE(mark.arrow.dx(), qreal(0));
-    QVERIFY(mark.arrow.dy() < 0);
-    QCOMPARE(mark.box.size(), box);
-    QVERIFY(near(QPointF(mark.box.center().x(), mark.box.bottom()), mark.arrow.p2()));
-}
-
-void MonthChartTest::depthAndMarkFollowTheBar() {
-    save({u"HONDA"_s, u"MARET"_s, u"5"_s});
-    save({u"HONDA"_s, u"MEI"_s, u"300"_s});
-    BarChart *view = chart();
-    const auto verifyFollows = [&] {
-        QApplication::processEvents();
-        const QRectF front = view->barRect(0);
-        // The front face is the bar Qt Charts draws itself.
-        bool drawn = false;
-        for (const QGraphicsItem *item : view->scene()->items()) {
-            const auto *bar = dynamic_cast<const QGraphicsRectItem *>(item);
-            if (bar && !BarChart::partOf(bar) && bar->brush().color() == Qt::black &&
-                near(bar->mapToScene(bar->rect().topLeft()), front.topLeft()) &&
-                near(bar->mapToScene(bar->rect().bottomRight()), front.bottomRight()))
-                drawn = true;
-        }
-        QVERIFY2(drawn, "no bar drawn where the depth faces are put");
-        const chartdepth::BarFaces faces = chartdepth::barFaces(front, BarChart::kDepth);
-        const QList<QGraphicsItem *> tops = parts(BarChart::Part::BarTop);
-        const QList<QGraphicsItem *> sides = parts(BarChart::Part::BarSide);
-        QCOMPARE(tops.size(), 1);
-        QCOMPARE(sides.size(), 1);
-        QVERIFY(samePolygon(
-            tops[0]->mapToScene(static_cast<QGraphicsPolygonItem *>(tops[0])->polygon()),
-            faces.top));
-        QVERIFY(samePolygon(
-            sides[0]->mapToScene(static_cast<QGraphicsPolygonItem *>(sides[0])->polygon()),
-            faces.side));
-        const QList<QGraphicsItem *> arrows = parts(BarChart::Part::MarkArrow);
-        QCOMPARE(arrows.size(), 1);
-        const QLineF arrow = static_cast<QGraphicsLineItem *>(arrows[0])->line();
-        QVERIFY(near(arrows[0]->mapToScene(arrow.p1()), (faces.top[0] + faces.top[2]) / 2));
-        QCOMPARE(arrow.length(), qreal(BarSeries::kMarkArrowLength));
-        const QList<QGraphicsItem *> boxes = parts(BarChart::Part::MarkBox);
-        QCOMPARE(boxes.size(), 1);
-        // The box stands on the arrow's upper end, centred over it.
-        const QRectF box =
-            boxes[0]->mapToScene(static_cast<QGraphicsRectItem *>(boxes[0])->rect()).boundingRect();
-        QVERIFY(near(QPointF(box.center().x(), box.bottom()), arrows[0]->mapToScene(arrow.p2())));
-        QCOMPARE(parts(BarChart::Part::BackWall).size(), 1);
-        const QPolygonF backWall =
-            static_cast<QGraphicsPolygonItem *>(parts(BarChart::Part::BackWall)[0])->polygon();
-        QVERIFY(samePolygon(
-            backWall, chartdepth::walls(view->chart()->plotArea(), BarChart::kDepth, {}).back));
+void MonthChartTest::resetLooksAsAtStart() {
+    const QImage start = chartPicture();
+    const QStringList startLabels = chart()->property("leftAxisLabels").toStringList();
+    const auto chartAndReset = [&](const Sale &sale) {
+        save(sale);
+        pick(sale.month);
+        QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+        return chartPicture();
     };
+    const QImage reset = chartAndReset({u"HONDA"_s, u"MARET"_s, u"5000"_s});
+    QCOMPARE(series()->pointCount(), 0);
+    QCOMPARE(chart()->property("titleLines").toStringList(),
+             QStringList{u"Grafik Total Jumlah Penjualan"_s});
+    QCOMPARE(chart()->property("leftAxisTitle").toString(), u"Jumlah"_s);
+    QCOMPARE(chart()->property("bottomAxisLabels").toStringList(), QStringList{});
+    QCOMPARE(chart()->property("leftAxisLabels").toStringList(), startLabels);
 
-    pick(chartMonth(), u"MARET"_s);
-    verifyFollows();
-    if (QTest::currentTestFailed())
-        return;
-    const QRectF marchBar = view->barRect(0);
+    // The titles set by the chart stay; every other pixel is as at start: range, walls, floor,
+    // no bar, no mark, no legend entry, no bottom axis left behind.
+    QCOMPARE(reset.size(), start.size());
+    const auto [titleTop, titleBottom] = firstInkRun(reset, Qt::Vertical);
+    const auto [startTitleTop, startTitleBottom] = firstInkRun(start, Qt::Vertical);
+    const auto [axisTitleLeft, axisTitleRight] = firstInkRun(reset, Qt::Horizontal);
+    const int titleRows = std::max(titleBottom, startTitleBottom);
+    for (int y = titleRows + 1; y < start.height(); ++y) {
+        for (int x = axisTitleRight + 1; x < start.width(); ++x) {
+            if (start.pixel(x, y) != reset.pixel(x, y))
+                QFAIL(
+                    qPrintable(u"after reset, pixel %1,%2 differs from the start"_s.arg(x).arg(y)));
+        }
+    }
 
-    // Another total changes the value axis's range; a wider view changes the plot area.
-    pick(chartMonth(), u"MEI"_s);
-    verifyFollows();
-    if (QTest::currentTestFailed())
-        return;
-    view->resize(view->width() + 120, view->height() + 60);
-    QTRY_VERIFY(view->barRect(0).width() > marchBar.width());
-    verifyFollows();
+    // Whatever was charted before, the empty chart is the same.
+    QCOMPARE(chartAndReset({u"SUZUKI"_s, u"APRIL"_s, u"-2147483648"_s}), reset);
 }
 
-void MonthChartTest::textsShowAsPlainText_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("ampersand") << u"A & B"_s;
-    QTest::newRow("an entity") << u"A &amp; B"_s;
-    QTest::newRow("a tag") << u"<b>A</b>"_s;
+void MonthChartTest::darkPaletteStaysReadable() {
+    const QPalette dark = darkPalette();
+    form()->setPalette(dark);
+    save({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    pick(u"MARET"_s);
+    const QImage picture = chartPicture();
+    const QRect plot = chart()->property("plotArea").toRect();
+    const QColor panel = dark.color(QPalette::Button);
+    QCOMPARE(QColor(picture.pixel(0, 0)), panel);
+
+    // Light text pixels in every place a text is: the title above the plot, the axis title and
+    // tick labels left of it, the bar's label below it, the legend right of it.
+    const auto bright = [](QRgb pixel) { return qGray(pixel) > 170; };
+    const QRect title(0, 0, picture.width(), plot.top() - 8);
+    const QRect left(0, 0, plot.left() - 3, picture.height());
+    const QRect below(plot.left(), plot.bottom() + 3, plot.width(), picture.height());
+    const QRect right(plot.right() + 12, 0, picture.width(), plot.bottom());
+    for (const QRect &area : {title, left, below, right})
+        QVERIFY2(!boundsOf(picture, area, bright).isEmpty(),
+                 qPrintable(u"no light text at %1,%2"_s.arg(area.x()).arg(area.y())));
+
+    // The bar stays black, its top and side faces shaded apart from the panel and from black.
+    const QRect front = boundsOf(picture, plot, [](QRgb pixel) { return pixel == qRgb(0, 0, 0); });
+    QVERIFY(front.height() * 2 >= plot.height());
+    const QRgb top = picture.pixel(front.center().x(), front.top() - 3);
+    const QRgb side = picture.pixel(front.right() + 3, front.center().y());
+    for (const QRgb face : {top, side}) {
+        QVERIFY2(std::abs(qGray(face) - qGray(panel.rgb())) >= 15, qPrintable(QColor(face).name()));
+        QVERIFY2(qGray(face) >= 40, qPrintable(QColor(face).name()));
+    }
+}
+
+void MonthChartTest::longLabelsFitOrEndInAnEllipsis() {
+    save({u"HONDA"_s, u"SEPTEMBER"_s, u"9"_s});
+    pick(u"SEPTEMBER"_s);
+    QCOMPARE(chart()->property("bottomAxisLabels").toStringList(), QStringList{u"SEPTEMBER"_s});
+    QCOMPARE(chart()->property("legendLabels").toStringList(), QStringList{u"SEPTEMBER"_s});
+
+    // Only where the room is narrower than the text is it cut short, with an ellipsis.
+    chart()->resize(150, chart()->height());
+    for (const char *labels : {"bottomAxisLabels", "legendLabels"}) {
+        const QStringList narrow = chart()->property(labels).toStringList();
+        QCOMPARE(narrow.size(), 1);
+        QVERIFY2(narrow[0].endsWith(u'\u2026') && narrow[0].size() < 9, qPrintable(narrow[0]));
+        QVERIFY(u"SEPTEMBER"_s.startsWith(narrow[0].chopped(1)));
+    }
 }
 
 void MonthChartTest::textsShowAsPlainText() {
-    QFETCH(QString, text);
-    BarChart *view = chart();
-    view->clearTitle();
-    view->appendTitleLine(text);
-    view->setLeftAxisTitle(90, text);
-    view->resize(600, 400); // room for every text in full
-    series()->clearPoints();
-    series()->addPoint(1, text, Qt::black);
-    QApplication::processEvents();
-
-    // The title, the axis title, the legend and the mark.
-    QCOMPARE(shownTexts().count(text), 4);
-    QCOMPARE(view->leftAxisTitle(), text);
-    QCOMPARE(series()->pointLabel(0), text);
+    // Markup in a label shows as typed: as wide as its characters, not rendered.
+    BarChart view;
+    view.resize(400, 250);
+    view.setPalette(tellingPalette());
+    view.series()->setMarksVisible(true);
+    const QString markup = u"<b>A</b> &amp;"_s;
+    view.series()->addPoint(1, markup, Qt::black);
+    const QImage picture = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect plot = view.plotArea();
+    const QRect ink =
+        boundsOf(picture, QRect(0, plot.bottom() + 2, picture.width(), picture.height()),
+                 [](QRgb pixel) { return near(pixel, kText, 60); });
+    const qreal typed = QFontMetricsF(view.font()).horizontalAdvance(markup);
+    QVERIFY2(ink.width() >= typed - 3,
+             qPrintable(u"%1 of %2 pixels"_s.arg(ink.width()).arg(typed)));
+    QCOMPARE(view.bottomAxisLabels(), QStringList{markup});
 }
 
-void MonthChartTest::describesWhatItShows() {
-    BarChart *view = chart();
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(view);
+void MonthChartTest::describesWhatItShowsAndTakesNoFocus() {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(chart());
     QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Chart);
     QCOMPARE(accessible->text(QAccessible::Name), u"Grafik"_s);
     QCOMPARE(accessible->text(QAccessible::Description), u"TChart"_s);
+    QCOMPARE(chart()->focusPolicy(), Qt::NoFocus);
 
     save({u"HONDA"_s, u"MARET"_s, u"5"_s});
     save({u"YAMAHA"_s, u"MARET"_s, u"7"_s});
-    pick(chartMonth(), u"MARET"_s);
+    pick(u"MARET"_s);
     QCOMPARE(accessible->text(QAccessible::Description),
              u"Grafik Total Jumlah Penjualan: MARET 12"_s);
-    pick(chartMonth(), u"JUNI"_s);
+    pick(u"JUNI"_s);
     QCOMPARE(accessible->text(QAccessible::Description),
              u"Grafik Total Jumlah Penjualan: JUNI 0"_s);
 

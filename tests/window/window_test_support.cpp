@@ -25,6 +25,14 @@ void WindowTestCase::cleanup() {
     m_form.reset();
 }
 
+std::unique_ptr<TForm1> showNewWindow() {
+    auto window = std::make_unique<TForm1>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the window was never shown");
+    return window;
+}
+
 std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action) {
     std::optional<ShownMessageBox> shown;
     QTimer poll;
@@ -64,6 +72,10 @@ void pickWithKeyboard(DropDown *target, int item) {
         QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!list->isVisible());
+    // A window manager gives the window the focus back from the closed list; offscreen there is
+    // none to do it.
+    target->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target->window()));
 }
 
 std::optional<ShownMessageBox> saveEntry(const TForm1 *form, int brand, int month,

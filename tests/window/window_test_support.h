@@ -44,6 +44,9 @@ private:
     std::unique_ptr<TForm1> m_form;
 };
 
+// A new window, shown as the program shows it. A window that never appears ends the run at once.
+std::unique_ptr<TForm1> showNewWindow();
+
 // What a modal message box showed before the test pressed its OK button.
 struct ShownMessageBox {
     QString title;
