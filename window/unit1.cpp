@@ -9,15 +9,18 @@
 #include "message_boxes.h"
 #include "month_list.h"
 #include "month_totals.h"
+#include "sales_commands.h"
 #include "sales_grid.h"
 #include "sales_list.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QUndoStack>
 #include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,7 +81,8 @@ QAccessibleInterface *windowAccessibleFactory(const QString &className, QObject 
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , m_salesList(new sales::SalesList(this)) {
+    , m_salesList(new sales::SalesList(this))
+    , m_history(new QUndoStack(this)) {
     [[maybe_unused]] static const bool accessibleInstalled = [] {
         QAccessible::installFactory(windowAccessibleFactory);
         return true;
@@ -115,6 +119,14 @@ TForm1::TForm1(QWidget *parent)
     StringGridPenjualan =
         place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
     StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
+    // Saves and resets are undone and done again by the desktop's keys anywhere in the
+    // window, and from the grid's context menu.
+    QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction *redo = m_history->createRedoAction(this, u"Ulangi"_s);
+    redo->setShortcuts(QKeySequence::Redo);
+    addActions({undo, redo});
+    StringGridPenjualan->addWindowCommands({undo, redo});
 
     GroupBox3 = placeGroupBox(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
     BtnSimpan = place<QPushButton>(GroupBox3, u"BtnSimpan"_s, {32, 24, 83, 25}, u"Simpan"_s);
@@ -178,6 +190,8 @@ void TForm1::fitFrameToDesignedSize() {
 
 void TForm1::FormShow(QObject *) {
     m_salesList->prepare();
+    // A list prepared anew has no steps behind it to undo.
+    m_history->clear();
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     CboPilihBulan->setSelectedIndex(0);
@@ -191,9 +205,8 @@ void TForm1::BtnSimpanClick(QObject *) {
         showEntryRefusal(this, *refusal);
         return;
     }
-    const std::size_t row = m_salesList->Baris();
-    m_salesList->writeEntry(std::get<sales::SalesEntry>(check));
-    StringGridPenjualan->showGridRow(row);
+    m_history->push(
+        new SaveEntryCommand(m_salesList, StringGridPenjualan, std::get<sales::SalesEntry>(check)));
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     EdtJumlah->clear();
@@ -204,7 +217,11 @@ void TForm1::BtnResetClick(QObject *) {
     CmbBulan->setSelectedIndex(0);
     CboPilihBulan->setSelectedIndex(0);
     EdtJumlah->clear();
-    m_salesList->prepare();
+    // Resetting a list that holds no entry changes nothing to undo.
+    if (m_salesList->Baris() > 1)
+        m_history->push(new ResetListCommand(m_salesList));
+    else
+        m_salesList->prepare();
     Series1->clearPoints();
 }
 

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUndoStack;
 class SalesGrid;
 
 namespace sales {
@@ -49,6 +50,8 @@ private:
     void fitFrameToDesignedSize();
 
     sales::SalesList *m_salesList;
+    // Saves and resets, for the user to undo and do again.
+    QUndoStack *m_history;
 
     QLabel *Label3;
     QGroupBox *GroupBox1;

@@ -227,11 +227,22 @@ void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
         return items;
     };
 
+    const auto key = [](QKeySequence::StandardKey standard) {
+        return QKeySequence::keyBindings(standard).value(0).toString();
+    };
+    const QString undo = u"Urungkan|"_s + key(QKeySequence::Undo);
+    const QString redo = u"Ulangi|"_s + key(QKeySequence::Redo);
+    const QString copy = u"Salin|"_s + key(QKeySequence::Copy);
+    const QString selectAll = u"Pilih Semua|"_s + key(QKeySequence::SelectAll);
+
     grid()->setFocus();
     grid()->clearSelection();
-    QCOMPARE(menuItems(), (QStringList{u"Salin|Ctrl+C|off"_s, u"Pilih Semua|Ctrl+A|on"_s}));
+    QCOMPARE(menuItems(), (QStringList{undo + u"|on"_s, redo + u"|off"_s, copy + u"|off"_s,
+                                       selectAll + u"|on"_s}));
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(0, 1));
-    QCOMPARE(menuItems(), (QStringList{u"Salin|Ctrl+C|on"_s, u"Pilih Semua|Ctrl+A|on"_s}));
+    QTest::keyClick(grid()->window()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(menuItems(), (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|on"_s,
+                                       selectAll + u"|on"_s}));
 }
 
 void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders_data() {

@@ -28,35 +28,18 @@ QString brandOf(int i) {
 
 } // namespace
 
-class StressTest : public QObject {
+class StressTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void tenThousandSavesAreListedInOrderAndCharted();
 
 private:
-    template <typename T> T *control(const QString &name) const {
-        return findControl<T>(form, name);
-    }
     void saveAll(int count);
-
-    TForm1 *form = nullptr;
 };
 
-void StressTest::init() {
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void StressTest::cleanup() {
-    delete form;
-}
-
-// Each entry: a typed brand of its own (pasted into the brand's edit field), "MARET" picked,
-// a form of 7 pasted as the quantity, then "Simpan". The window catches up now and then, as
+// Each entry: a typed brand of its own and "MARET" pasted into the drop-downs' fields, a form
+// of 7 pasted as the quantity, then "Simpan". The window catches up now and then, as
 // it would between a user's clicks.
 void StressTest::saveAll(int count) {
     auto *brand = control<DropDown>(u"Cmbomerk"_s);
@@ -67,7 +50,8 @@ void StressTest::saveAll(int count) {
         for (int i = 0; i < count; ++i) {
             brand->lineEdit()->selectAll();
             brand->lineEdit()->insert(brandOf(i));
-            month->setSelectedIndex(3);
+            month->lineEdit()->selectAll();
+            month->lineEdit()->insert(u"MARET"_s);
             quantity->insert(kSevens[i % kSevens.size()]);
             save->click();
             if (i % 500 == 0)
@@ -84,7 +68,7 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     saveAll(10);
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
-    const std::size_t heldBefore = form->salesList().heldDataRows();
+    const std::size_t heldBefore = form()->salesList().heldDataRows();
 
     saveAll(kSaves);
     if (QTest::currentTestFailed())
@@ -93,7 +77,7 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
 
     const QAbstractItemModel *listed = control<QTableView>(u"StringGridPenjualan"_s)->model();
     QCOMPARE(listed->rowCount(), kSaves);
-    QCOMPARE(form->salesList().Baris(), std::size_t{kSaves + 1});
+    QCOMPARE(form()->salesList().Baris(), std::size_t{kSaves + 1});
     for (int row = 0; row < kSaves; ++row) {
         const QStringList cells = {listed->index(row, 0).data().toString(),
                                    listed->index(row, 1).data().toString(),
@@ -105,16 +89,14 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
 
     // Picking "MARET" charts one bar of all ten thousand sevens.
     auto *chartMonth = control<DropDown>(u"CboPilihBulan"_s);
-    const std::optional<ShownMessageBox> error = answerMessageBox([&] {
-        chartMonth->setSelectedIndex(3);
-        emit chartMonth->changed();
-    });
+    const std::optional<ShownMessageBox> error =
+        answerMessageBox([&] { pickWithKeyboard(chartMonth, 3); });
     QVERIFY2(!error, qPrintable(error ? error->text : QString()));
     BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointValue(0), 7.0 * kSaves);
     QCOMPARE(series->pointLabel(0), u"MARET"_s);
-    const std::size_t heldGrown = form->salesList().heldDataRows();
+    const std::size_t heldGrown = form()->salesList().heldDataRows();
     // A text of the list, shared with it while the list keeps it: the first brand, which the
     // inputs let go of long ago.
     const QString firstBrand = listed->index(0, 0).data().toString();
@@ -123,23 +105,31 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(listed->rowCount(), 4);
-    QCOMPARE(form->salesList().Baris(), std::size_t{1});
+    QCOMPARE(form()->salesList().Baris(), std::size_t{1});
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column)
             QVERIFY(listed->index(row, column).data().toString().isEmpty());
     }
     QCOMPARE(series->pointCount(), 0);
 
-    // The reset gives the grown list's storage back: it keeps none of the texts it dropped,
-    // and holds its four designed rows again, as it did before the saves.
-    QVERIFY2(firstBrand.isDetached(), "the list still holds a text of a dropped row");
-    const std::size_t heldAfter = form->salesList().heldDataRows();
+    // The reset gives the grown list's storage back: it holds its four designed rows again, as
+    // it did before the saves.
+    const std::size_t heldAfter = form()->salesList().heldDataRows();
     QVERIFY2(heldGrown >= std::size_t{kSaves} && heldAfter == heldBefore &&
                  heldAfter == sales::SalesList::kDesignedDataRows,
              qPrintable(u"the list held storage for %1 rows before the saves, %2 with the list "
                         u"grown and %3 after the reset"_s.arg(heldBefore)
                             .arg(heldGrown)
                             .arg(heldAfter)));
+    // The dropped texts are kept, uncopied, by the step that undoes the reset: Undo brings all
+    // ten thousand back, the first brand the very text it was.
+    QVERIFY(!firstBrand.isDetached());
+    control<QWidget>(u"BtnReset"_s)->setFocus();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(listed->rowCount(), kSaves);
+    QCOMPARE(form()->salesList().Baris(), std::size_t{kSaves + 1});
+    QCOMPARE(form()->salesList().cell(0, 1).constData(), firstBrand.constData());
+    QCOMPARE(form()->salesList().cell(2, kSaves), kSevens[(kSaves - 1) % kSevens.size()]);
 }
 
 QTEST_MAIN(StressTest)

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves and resets undone and done again with the desktop's keys, as a user presses them.
+#include "window_test_support.h"
+
+#include "bar_chart.h"
+#include "drop_down.h"
+#include "sales_list.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A key, pressed on the window that has the focus.
+void press(const QKeySequence &key) {
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "no window has the keyboard focus");
+    QTest::keyClick(window, key[0].key(), key[0].keyboardModifiers());
+}
+
+// The first key the desktop binds to the command.
+void press(QKeySequence::StandardKey command) {
+    press(QKeySequence::keyBindings(command).value(0));
+}
+
+} // namespace
+
+class UndoTest : public WindowTestCase {
+    Q_OBJECT
+
+private slots:
+    void undoAndRedoASave();
+    void undoAndRedoAResetOfAGrownList();
+    void everyKeyOfTheDesktopUndoesAndRedoes();
+    void aFreshWindowHasNothingToUndo();
+    void aRefusedEntryIsNoStep();
+    void undoLeavesTheInputsAndTheChart();
+    void theKeysWorkFromTheInputsToo();
+
+private:
+    QStringList listed() const;
+    std::size_t baris() const { return form()->salesList().Baris(); }
+    void saveThree();
+};
+
+QStringList UndoTest::listed() const {
+    const QAbstractItemModel *list = control<QTableView>(u"StringGridPenjualan"_s)->model();
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells.append(list->index(row, column).data().toString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+void UndoTest::saveThree() {
+    QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
+    QVERIFY(!saveEntry(form(), 2, 3, u"7"_s));
+    QVERIFY(!saveEntry(form(), 3, 4, u"-3"_s));
+}
+
+void UndoTest::undoAndRedoASave() {
+    saveThree();
+    const QStringList three{u"HONDA|MARET|5"_s, u"YAMAHA|MARET|7"_s, u"SUZUKI|APRIL|-3"_s, u"||"_s};
+    QCOMPARE(listed(), three);
+
+    press(QKeySequence::Undo);
+    QCOMPARE(listed(), (QStringList{three[0], three[1], u"||"_s, u"||"_s}));
+    QCOMPARE(baris(), 3u);
+    press(QKeySequence::Redo);
+    QCOMPARE(listed(), three);
+    QCOMPARE(baris(), 4u);
+
+    // Undone all the way back, the list is as at start, and one more Undo does nothing.
+    for (int i = 0; i < 4; ++i)
+        press(QKeySequence::Undo);
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
+    QCOMPARE(baris(), 1u);
+    // The next save goes into the first row again, and leaves nothing to redo.
+    QVERIFY(!saveEntry(form(), 2, 1, u"1"_s));
+    press(QKeySequence::Redo);
+    QCOMPARE(listed(), (QStringList{u"YAMAHA|JANUARI|1"_s, u"||"_s, u"||"_s, u"||"_s}));
+}
+
+void UndoTest::undoAndRedoAResetOfAGrownList() {
+    for (int i = 1; i <= 6; ++i)
+        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+    QVERIFY(!saveEntry(form(), 2, 6, u"7"_s));
+    const QStringList seven = listed();
+    QCOMPARE(seven.size(), 7);
+
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
+    press(QKeySequence::Undo);
+    QCOMPARE(listed(), seven);
+    QCOMPARE(baris(), 8u);
+    press(QKeySequence::Redo);
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
+    QCOMPARE(baris(), 1u);
+    press(QKeySequence::Undo);
+    // Undone again: the saved entry comes off the end, then the list is as it was before.
+    press(QKeySequence::Undo);
+    QCOMPARE(listed(), seven.mid(0, 6));
+    QCOMPARE(baris(), 7u);
+}
+
+// Here Ctrl+Z undoes, and both Ctrl+Shift+Z and Ctrl+Y redo.
+void UndoTest::everyKeyOfTheDesktopUndoesAndRedoes() {
+    QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
+    const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
+    const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    QVERIFY(redoKeys.size() >= 2);
+    for (const QKeySequence &redo : redoKeys) {
+        for (const QKeySequence &undo : undoKeys) {
+            press(undo);
+            QCOMPARE(baris(), 1u);
+            press(redo);
+            QCOMPARE(baris(), 2u);
+        }
+    }
+}
+
+void UndoTest::aFreshWindowHasNothingToUndo() {
+    control<QWidget>(u"BtnSimpan"_s)->setFocus();
+    press(QKeySequence::Undo);
+    press(QKeySequence::Redo);
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
+    QCOMPARE(baris(), 1u);
+    // Nor does a reset of the empty list make a step.
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QVERIFY(!saveEntry(form(), 1, 1, u"2"_s));
+    press(QKeySequence::Undo);
+    press(QKeySequence::Undo);
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
+}
+
+void UndoTest::aRefusedEntryIsNoStep() {
+    QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
+    const std::optional<ShownMessageBox> refused = saveEntry(form(), 1, 0, u"6"_s);
+    QVERIFY(refused);
+    QCOMPARE(refused->text, u"Data Harus Diisi Lengkap"_s);
+    form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    control<QWidget>(u"BtnSimpan"_s)->setFocus();
+    press(QKeySequence::Undo);
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
+}
+
+// Undo and redo change the list alone: what the inputs hold and what the chart shows stay.
+void UndoTest::undoLeavesTheInputsAndTheChart() {
+    saveThree();
+    pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), 3);
+    auto *series = control<BarSeries>(u"Series1"_s);
+    QCOMPARE(series->pointValue(0), 12.0);
+    pickWithKeyboard(control<DropDown>(u"Cmbomerk"_s), 2);
+    control<QWidget>(u"BtnReset"_s)->setFocus();
+    press(QKeySequence::Undo);
+    QCOMPARE(baris(), 3u);
+    QCOMPARE(series->pointCount(), 1);
+    QCOMPARE(series->pointValue(0), 12.0);
+    QCOMPARE(control<DropDown>(u"Cmbomerk"_s)->text(), u"YAMAHA"_s);
+    QCOMPARE(control<DropDown>(u"CboPilihBulan"_s)->text(), u"MARET"_s);
+}
+
+// In a text field the keys undo its typing first, as in any field; from the grid and the
+// buttons they undo the list's steps.
+void UndoTest::theKeysWorkFromTheInputsToo() {
+    saveThree();
+    auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    press(QKeySequence::Undo);
+    QCOMPARE(baris(), 3u);
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    quantity->setFocus();
+    QTRY_VERIFY(quantity->hasFocus());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_4);
+    press(QKeySequence::Undo);
+    QCOMPARE(quantity->text(), QString());
+    QCOMPARE(baris(), 3u);
+}
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sales_commands.h"
+
+#include "sales_grid.h"
+
+#include <utility>
+
+SaveEntryCommand::SaveEntryCommand(sales::SalesList *list, SalesGrid *grid, sales::SalesEntry entry)
+    : m_list(list)
+    , m_grid(grid)
+    , m_entry(std::move(entry)) {}
+
+void SaveEntryCommand::redo() {
+    const std::size_t row = m_list->Baris();
+    m_list->writeEntry(m_entry);
+    m_grid->showGridRow(row);
+}
+
+void SaveEntryCommand::undo() {
+    m_list->removeLastEntry();
+}
+
+ResetListCommand::ResetListCommand(sales::SalesList *list)
+    : m_list(list) {}
+
+void ResetListCommand::redo() {
+    m_held = m_list->takeContents();
+}
+
+void ResetListCommand::undo() {
+    m_list->restoreContents(std::move(m_held));
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sales_list.h"
+
+#include <QUndoCommand>
+
+class SalesGrid;
+
+// What a save does to the sales list, as a step the user can undo and do again: the entry is
+// written at the next row, shown in the grid, and taken back on undo.
+class SaveEntryCommand final : public QUndoCommand {
+public:
+    SaveEntryCommand(sales::SalesList *list, SalesGrid *grid, sales::SalesEntry entry);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    sales::SalesList *m_list;
+    SalesGrid *m_grid;
+    sales::SalesEntry m_entry;
+};
+
+// What a reset does to the sales list, as a step the user can undo and do again: the list is
+// prepared, and on undo gets back everything it held, in order, without a text being copied.
+class ResetListCommand final : public QUndoCommand {
+public:
+    explicit ResetListCommand(sales::SalesList *list);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    sales::SalesList *m_list;
+    sales::SalesList::Contents m_held; // what the reset took, while it is done
+};
