@@ -38,26 +38,16 @@ int detailedBlocks(const QImage &image) {
 
 } // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public WindowTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-
-    void windowIsAtTwoDevicePixelsToThePixel();
+    void windowKeepsItsDesignedSizeWithTwiceThePixels();
     void layoutStaysInLogicalPixels_data();
     void layoutStaysInLogicalPixels();
     void drawnAtTheScreensResolution_data();
     void drawnAtTheScreensResolution();
-
-private:
-    template <typename T> T *control(const QString &name) const {
-        return findControl<T>(form, name);
-    }
-
-    TForm1 *form = nullptr;
 };
 
 void HighDpiTest::initTestCase() {
@@ -65,60 +55,28 @@ void HighDpiTest::initTestCase() {
              "run this test with QT_SCALE_FACTOR=2");
 }
 
-void HighDpiTest::init() {
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void HighDpiTest::cleanup() {
-    delete form;
-    form = nullptr;
-}
-
-void HighDpiTest::windowIsAtTwoDevicePixelsToThePixel() {
-    QCOMPARE(form->devicePixelRatio(), kScale);
-    QCOMPARE(form->windowHandle()->devicePixelRatio(), kScale);
-    // Position and outer size as designed, in logical pixels.
-    QCOMPARE(form->frameGeometry(), QRect(192, 114, 681, 564));
-    const QPixmap picture = form->grab();
+// Position and outer size as designed, in logical pixels, drawn with twice the pixels a side.
+void HighDpiTest::windowKeepsItsDesignedSizeWithTwiceThePixels() {
+    QCOMPARE(form()->windowHandle()->devicePixelRatio(), kScale);
+    QCOMPARE(form()->frameGeometry(), QRect(192, 114, 681, 564));
+    const QPixmap picture = form()->grab();
     QCOMPARE(picture.devicePixelRatio(), kScale);
-    QCOMPARE(picture.size(), form->size() * 2);
+    QCOMPARE(picture.size(), form()->size() * 2);
 }
 
 void HighDpiTest::layoutStaysInLogicalPixels_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-
-    const auto row = [](const QString &name, QRect geometry) {
-        QTest::newRow(qPrintable(name)) << name << geometry;
-    };
-    row(u"GroupBox1"_s, {16, 8, 281, 153});
-    row(u"Cmbomerk"_s, {104, 24, 145, 21});
-    row(u"CmbBulan"_s, {104, 64, 145, 21});
-    row(u"EdtJumlah"_s, {104, 112, 137, 21});
-    row(u"GroupBox2"_s, {312, 8, 337, 505});
-    row(u"StringGridPenjualan"_s, {8, 24, 321, 473});
-    row(u"GroupBox3"_s, {24, 168, 257, 65});
-    row(u"BtnSimpan"_s, {32, 24, 83, 25});
-    row(u"BtnReset"_s, {144, 24, 75, 25});
-    row(u"GroupBox4"_s, {8, 248, 297, 249});
-    row(u"ChartGrafik"_s, {8, 48, 280, 185});
-    row(u"CboPilihBulan"_s, {80, 16, 201, 21});
-    // Labels keep their place; their width follows their text, which is measured in logical
-    // pixels too, so it must not grow with the scale.
-    row(u"Label1"_s, {16, 24, 79, 13});
-    row(u"Label2"_s, {16, 72, 27, 13});
-    row(u"LblJumlah"_s, {16, 120, 33, 13});
-    row(u"Label4"_s, {16, 24, 49, 13});
-    row(u"Label3"_s, {16, 504, 229, 20});
+    addDesignedPlaceRows();
 }
 
 void HighDpiTest::layoutStaysInLogicalPixels() {
     QFETCH(QString, name);
+    QFETCH(QString, parent);
     QFETCH(QRect, geometry);
 
     const QWidget *widget = control<QWidget>(name);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    // Labels keep their place; their width follows their text, which is measured in logical
+    // pixels too, so it must not grow with the scale.
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         QCOMPARE(widget->pos(), geometry.topLeft());
         QVERIFY(widget->width() >= geometry.width());
@@ -149,12 +107,7 @@ void HighDpiTest::drawnAtTheScreensResolution() {
     QFETCH(int, atLeast);
 
     // Chart one entry's month, so the chart shows its title, axes, a bar and its mark.
-    auto *brand = control<DropDown>(u"Cmbomerk"_s);
-    auto *month = control<DropDown>(u"CmbBulan"_s);
-    brand->setSelectedIndex(1);
-    month->setSelectedIndex(3);
-    control<QLineEdit>(u"EdtJumlah"_s)->setText(u"12"_s);
-    control<QPushButton>(u"BtnSimpan"_s)->click();
+    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
     pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), 3);
     QCOMPARE(control<BarChart>(u"ChartGrafik"_s)->accessibleDescription(),
              u"Grafik Total Jumlah Penjualan: MARET 12"_s);

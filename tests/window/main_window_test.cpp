@@ -30,8 +30,6 @@ private slots:
     void gridHasTheDesignedCellsAndFixedColumn();
     void gridCellsCannotBeEdited();
     void everyShowPreparesTheListAgain();
-
-private:
 };
 
 void MainWindowTest::rightAfterStart() {
@@ -69,31 +67,7 @@ void MainWindowTest::rightAfterStart() {
 }
 
 void MainWindowTest::controlsAtTheirDesignedPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-
-    const auto row = [](const QString &name, const QString &parent, QRect geometry) {
-        QTest::newRow(qPrintable(name)) << name << parent << geometry;
-    };
-    row(u"GroupBox1"_s, u"Form1"_s, {16, 8, 281, 153});
-    row(u"Cmbomerk"_s, u"GroupBox1"_s, {104, 24, 145, 21});
-    row(u"CmbBulan"_s, u"GroupBox1"_s, {104, 64, 145, 21});
-    row(u"EdtJumlah"_s, u"GroupBox1"_s, {104, 112, 137, 21});
-    row(u"GroupBox2"_s, u"Form1"_s, {312, 8, 337, 505});
-    row(u"StringGridPenjualan"_s, u"GroupBox2"_s, {8, 24, 321, 473});
-    row(u"GroupBox3"_s, u"Form1"_s, {24, 168, 257, 65});
-    row(u"BtnSimpan"_s, u"GroupBox3"_s, {32, 24, 83, 25});
-    row(u"BtnReset"_s, u"GroupBox3"_s, {144, 24, 75, 25});
-    row(u"GroupBox4"_s, u"Form1"_s, {8, 248, 297, 249});
-    row(u"ChartGrafik"_s, u"GroupBox4"_s, {8, 48, 280, 185});
-    row(u"CboPilihBulan"_s, u"GroupBox4"_s, {80, 16, 201, 21});
-    // Labels keep their designed place and grow only as far as their text needs.
-    row(u"Label3"_s, u"Form1"_s, {16, 504, 229, 20});
-    row(u"Label1"_s, u"GroupBox1"_s, {16, 24, 79, 13});
-    row(u"Label2"_s, u"GroupBox1"_s, {16, 72, 27, 13});
-    row(u"LblJumlah"_s, u"GroupBox1"_s, {16, 120, 33, 13});
-    row(u"Label4"_s, u"GroupBox4"_s, {16, 24, 49, 13});
+    addDesignedPlaceRows();
 }
 
 void MainWindowTest::controlsAtTheirDesignedPlaces() {

@@ -25,6 +25,38 @@ void WindowTestCase::cleanup() {
     m_form.reset();
 }
 
+const QList<DesignedPlace> &designedPlaces() {
+    static const QList<DesignedPlace> places = {
+        {u"GroupBox1"_s, u"Form1"_s, {16, 8, 281, 153}},
+        {u"Cmbomerk"_s, u"GroupBox1"_s, {104, 24, 145, 21}},
+        {u"CmbBulan"_s, u"GroupBox1"_s, {104, 64, 145, 21}},
+        {u"EdtJumlah"_s, u"GroupBox1"_s, {104, 112, 137, 21}},
+        {u"GroupBox2"_s, u"Form1"_s, {312, 8, 337, 505}},
+        {u"StringGridPenjualan"_s, u"GroupBox2"_s, {8, 24, 321, 473}},
+        {u"GroupBox3"_s, u"Form1"_s, {24, 168, 257, 65}},
+        {u"BtnSimpan"_s, u"GroupBox3"_s, {32, 24, 83, 25}},
+        {u"BtnReset"_s, u"GroupBox3"_s, {144, 24, 75, 25}},
+        {u"GroupBox4"_s, u"Form1"_s, {8, 248, 297, 249}},
+        {u"ChartGrafik"_s, u"GroupBox4"_s, {8, 48, 280, 185}},
+        {u"CboPilihBulan"_s, u"GroupBox4"_s, {80, 16, 201, 21}},
+        // Labels keep their designed place; their width follows their text.
+        {u"Label3"_s, u"Form1"_s, {16, 504, 229, 20}},
+        {u"Label1"_s, u"GroupBox1"_s, {16, 24, 79, 13}},
+        {u"Label2"_s, u"GroupBox1"_s, {16, 72, 27, 13}},
+        {u"LblJumlah"_s, u"GroupBox1"_s, {16, 120, 33, 13}},
+        {u"Label4"_s, u"GroupBox4"_s, {16, 24, 49, 13}},
+    };
+    return places;
+}
+
+void addDesignedPlaceRows() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    for (const DesignedPlace &place : designedPlaces())
+        QTest::newRow(qPrintable(place.name)) << place.name << place.parent << place.geometry;
+}
+
 std::unique_ptr<TForm1> showNewWindow() {
     auto window = std::make_unique<TForm1>();
     window->show();

@@ -5,6 +5,7 @@
 
 #include "unit1.h"
 
+#include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QRect>
@@ -46,6 +47,18 @@ private:
 
 // A new window, shown as the program shows it. A window that never appears ends the run at once.
 std::unique_ptr<TForm1> showNewWindow();
+
+// Where the window's design puts a control: its parent, and its place and size in the parent.
+struct DesignedPlace {
+    QString name;
+    QString parent;
+    QRect geometry;
+};
+
+// Every placed control of the window, as designed: the table a layout test runs through.
+const QList<DesignedPlace> &designedPlaces();
+// Adds a row for each designed place to the test data: columns name, parent and geometry.
+void addDesignedPlaceRows();
 
 // What a modal message box showed before the test pressed its OK button.
 struct ShownMessageBox {
