@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of two device pixels to the pixel (run with QT_SCALE_FACTOR=2): it
-// keeps its designed layout in logical pixels, and draws text and chart with the screen's
-// full resolution rather than drawing at one and being blown up.
+// keeps its designed size in logical pixels, and draws text and chart with the screen's full
+// resolution rather than drawing at one and being blown up. The main window's tests run at
+// this scale too, for its layout.
 #include "unit1.h"
 #include "window_test_support.h"
 
@@ -9,10 +10,7 @@
 #include "drop_down.h"
 
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,8 +42,6 @@ class HighDpiTest : public WindowTestCase {
 private slots:
     void initTestCase();
     void windowKeepsItsDesignedSizeWithTwiceThePixels();
-    void layoutStaysInLogicalPixels_data();
-    void layoutStaysInLogicalPixels();
     void drawnAtTheScreensResolution_data();
     void drawnAtTheScreensResolution();
 };
@@ -62,32 +58,6 @@ void HighDpiTest::windowKeepsItsDesignedSizeWithTwiceThePixels() {
     const QPixmap picture = form()->grab();
     QCOMPARE(picture.devicePixelRatio(), kScale);
     QCOMPARE(picture.size(), form()->size() * 2);
-}
-
-void HighDpiTest::layoutStaysInLogicalPixels_data() {
-    addDesignedPlaceRows();
-}
-
-void HighDpiTest::layoutStaysInLogicalPixels() {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-
-    const QWidget *widget = control<QWidget>(name);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    // Labels keep their place; their width follows their text, which is measured in logical
-    // pixels too, so it must not grow with the scale.
-    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
-        QCOMPARE(widget->pos(), geometry.topLeft());
-        QVERIFY(widget->width() >= geometry.width());
-        // The text fits, and a text drawn at twice its size would not: at most a little wider
-        // than designed, as the substitute font is.
-        QVERIFY(widget->width() >= label->sizeHint().width());
-        QVERIFY(widget->width() < geometry.width() * 3 / 2);
-        QVERIFY(widget->height() < geometry.height() * 3 / 2);
-    } else {
-        QCOMPARE(widget->geometry(), geometry);
-    }
 }
 
 void HighDpiTest::drawnAtTheScreensResolution_data() {

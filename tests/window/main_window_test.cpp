@@ -78,10 +78,15 @@ void MainWindowTest::controlsAtTheirDesignedPlaces() {
     const QWidget *widget = control<QWidget>(name);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QVERIFY(widget->isVisible());
-    if (qobject_cast<const QLabel *>(widget)) {
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         QCOMPARE(widget->pos(), geometry.topLeft());
         QVERIFY(widget->width() >= geometry.width());
         QVERIFY(widget->height() >= geometry.height());
+        // The text fits, and is measured in logical pixels at any scale: a label is at most a
+        // little wider than designed, as the substitute font is, never twice as wide.
+        QVERIFY(widget->width() >= label->sizeHint().width());
+        QVERIFY(widget->width() < geometry.width() * 3 / 2);
+        QVERIFY(widget->height() < geometry.height() * 3 / 2);
     } else {
         QCOMPARE(widget->geometry(), geometry);
     }
@@ -170,8 +175,12 @@ void MainWindowTest::gridHasTheDesignedCellsAndFixedColumn() {
     // The brand column is drawn in the button face colour, like the header row; other cells
     // in the base colour.
     const QImage image = grid->viewport()->grab().toImage();
-    const QColor fixed = image.pixelColor(grid->visualRect(grid->model()->index(1, 0)).center());
-    const QColor normal = image.pixelColor(grid->visualRect(grid->model()->index(1, 1)).center());
+    const auto centreOf = [&](int column) { // in the picture's device pixels, at any scale
+        const QPoint centre = grid->visualRect(grid->model()->index(1, column)).center();
+        return centre * image.devicePixelRatio();
+    };
+    const QColor fixed = image.pixelColor(centreOf(0));
+    const QColor normal = image.pixelColor(centreOf(1));
     QCOMPARE(fixed, grid->palette().color(QPalette::Button));
     QCOMPARE(normal, grid->palette().color(QPalette::Base));
 }
