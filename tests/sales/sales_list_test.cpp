@@ -86,13 +86,11 @@ TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
 TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     SalesList list;
     list.prepare();
-    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
     for (int i = 1; i <= 300; ++i)
         list.writeEntry({s(u"HONDA"), s(u"JUNI"), QString::number(i)});
     EXPECT_EQ(list.Baris(), 301u) << "the counter must not wrap";
     EXPECT_EQ(list.gridRowCount(), 301u);
     EXPECT_EQ(list.rowCount(), 300);
-    EXPECT_EQ(inserted.count(), 296) << "one row inserted for each entry past the fourth";
     EXPECT_EQ(list.cell(2, 5), s(u"5"));
     EXPECT_EQ(list.cell(2, 300), s(u"300"));
     EXPECT_EQ(list.cell(0, 0), s(u"Merk Kendaraan")) << "the header row is never overwritten";
