@@ -116,12 +116,37 @@ void BM_Reset(benchmark::State &state) {
         state.SkipWithError("the reset did not empty the list");
 }
 
+// Undoing a reset of the full list with Ctrl+Z: the list comes back whole. The filling and
+// the reset before it are not measured.
+void BM_UndoReset(benchmark::State &state) {
+    Window &w = window();
+    w.form.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w.form);
+    for (auto _ : state) {
+        w.fillTo(state.range(0));
+        w.reset->click();
+        QCoreApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(w.form.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+    }
+    if (w.form.salesList().Baris() != static_cast<std::size_t>(state.range(0) + 1))
+        state.SkipWithError("the undo did not bring the list back");
+}
+
 } // namespace
 
 // A fixed, small number of steps per run, so that the list stays near its starting length.
 BENCHMARK(BM_Save)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(50);
 BENCHMARK(BM_ChartPick)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(20);
 BENCHMARK(BM_Reset)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_UndoReset)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 1'000'000)
+    ->Iterations(2)
+    ->UseManualTime();
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);

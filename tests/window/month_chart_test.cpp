@@ -275,6 +275,17 @@ void MonthChartTest::drawsBarMarkAndLegendInPlace() {
     const QImage picture = chartPicture();
     const QRect plot = chart()->property("plotArea").toRect();
     QVERIFY(!plot.isEmpty());
+    // The axis title is drawn at its angle, reading along the value axis: a column of ink left
+    // of the plot, far taller than it is wide.
+    const auto [axisTitleLeft, axisTitleRight] = firstInkRun(picture, Qt::Horizontal);
+    const QRgb panel = picture.pixel(0, 0);
+    const QRect axisTitle = boundsOf(
+        picture, QRect(axisTitleLeft, 0, axisTitleRight - axisTitleLeft + 1, picture.height()),
+        [&](QRgb pixel) { return pixel != panel; });
+    QVERIFY(axisTitle.right() < plot.left());
+    QVERIFY2(
+        axisTitle.height() > 3 * axisTitle.width(),
+        qPrintable(u"the axis title is %1x%2"_s.arg(axisTitle.width()).arg(axisTitle.height())));
     const QRect legend =
         boundsOf(picture, picture.rect(), [](QRgb pixel) { return near(pixel, kLegendBase, 3); });
     QVERIFY2(!legend.isEmpty(), "no legend drawn");
