@@ -177,52 +177,52 @@ QString SalesGrid::selectedText() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return {};
-    QList<QStringList> rows;
     const QAbstractItemModel *list = model();
-    if (wholeListSelected()) {
+    const bool wholeList = wholeListSelected();
+    QList<QStringList> rows;
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = list->columnCount() - 1;
+    if (wholeList) {
         // The whole list: its headers, then every row up to the last that holds anything.
-        int last = list->rowCount() - 1;
-        const auto empty = [&](int row) {
-            for (int column = 0; column < list->columnCount(); ++column) {
-                if (!list->index(row, column).data().toString().isEmpty())
-                    return false;
-            }
-            return true;
-        };
-        while (last >= 0 && empty(last))
-            --last;
         QStringList headers;
-        for (int column = 0; column < list->columnCount(); ++column)
+        for (int column = left; column <= right; ++column)
             headers.append(list->headerData(column, Qt::Horizontal).toString());
         rows.append(headers);
-        for (int row = 0; row <= last; ++row) {
-            QStringList cells;
-            for (int column = 0; column < list->columnCount(); ++column)
-                cells.append(list->index(row, column).data().toString());
-            rows.append(cells);
+        bottom = lastRowHoldingAnything();
+    } else {
+        // A range: the rectangle the selected cells fill.
+        top = bottom = selected.front().row();
+        left = right = selected.front().column();
+        for (const QModelIndex &cell : selected) {
+            top = std::min(top, cell.row());
+            bottom = std::max(bottom, cell.row());
+            left = std::min(left, cell.column());
+            right = std::max(right, cell.column());
         }
-        return sales::tabSeparated(rows);
-    }
-    // A range: the rectangle the selected cells fill, row by row.
-    int top = selected.front().row();
-    int bottom = top;
-    int left = selected.front().column();
-    int right = left;
-    for (const QModelIndex &cell : selected) {
-        top = std::min(top, cell.row());
-        bottom = std::max(bottom, cell.row());
-        left = std::min(left, cell.column());
-        right = std::max(right, cell.column());
     }
     for (int row = top; row <= bottom; ++row) {
         QStringList cells;
         for (int column = left; column <= right; ++column) {
             const QModelIndex cell = list->index(row, column);
-            cells.append(selectionModel()->isSelected(cell) ? cell.data().toString() : QString());
+            const bool copied = wholeList || selectionModel()->isSelected(cell);
+            cells.append(copied ? cell.data().toString() : QString());
         }
         rows.append(cells);
     }
     return sales::tabSeparated(rows);
+}
+
+int SalesGrid::lastRowHoldingAnything() const {
+    const QAbstractItemModel *list = model();
+    for (int row = list->rowCount() - 1; row >= 0; --row) {
+        for (int column = 0; column < list->columnCount(); ++column) {
+            if (!list->index(row, column).data().toString().isEmpty())
+                return row;
+        }
+    }
+    return -1;
 }
 
 void SalesGrid::copySelection() {

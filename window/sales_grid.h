@@ -44,6 +44,7 @@ protected:
 private:
     void copySelection();
     bool wholeListSelected() const;
+    int lastRowHoldingAnything() const; // -1 when the list holds nothing
     void applyDesignedSizes();
     void sizeRows(int first, int last);
     void showWholeTopRow();
