@@ -120,10 +120,12 @@ void BM_Reset(benchmark::State &state) {
 // the reset before it are not measured.
 void BM_UndoReset(benchmark::State &state) {
     Window &w = window();
-    w.form.activateWindow();
-    (void)QTest::qWaitForWindowActive(&w.form);
     for (auto _ : state) {
+        w.form.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w.form);
         w.fillTo(state.range(0));
+        // As after a click on Reset: the focus on the button, not in a field of its own undo.
+        w.reset->setFocus();
         w.reset->click();
         QCoreApplication::processEvents();
         const auto start = std::chrono::steady_clock::now();
