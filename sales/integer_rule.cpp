@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 
 namespace sales {
 
@@ -31,6 +32,10 @@ constexpr std::array<std::int8_t, 128> kHexDigits = [] {
 constexpr std::ptrdiff_t kMaxDecimalDigits = 10;
 constexpr std::ptrdiff_t kMaxHexDigits = 8;
 
+int hexDigit(char16_t c) noexcept {
+    return c < kHexDigits.size() ? kHexDigits[c] : -1;
+}
+
 const char16_t *skipZeros(const char16_t *p, const char16_t *end) noexcept {
     while (p != end && *p == u'0')
         ++p;
@@ -47,9 +52,9 @@ std::optional<std::int32_t> toInt32(QStringView text) noexcept {
 
     if (p == end)
         return std::nullopt;
-    // Written without branches: a sign that comes at random would defeat the branch predictor.
     const bool negative = *p == u'-';
-    p += negative || *p == u'+';
+    if (negative || *p == u'+')
+        ++p;
     if (p == end)
         return std::nullopt;
 
@@ -62,42 +67,40 @@ std::optional<std::int32_t> toInt32(QStringView text) noexcept {
         p += 2;
     }
     if (p == end)
-        return std::nullopt;
+        return std::nullopt; // a prefix without digits
 
-    std::uint32_t magnitude = 0;
+    p = skipZeros(p, end);
     if (hexadecimal) {
-        p = skipZeros(p, end);
         if (end - p > kMaxHexDigits)
             return std::nullopt;
-        unsigned bad = 0;
+        std::uint32_t bits = 0;
         for (; p != end; ++p) {
-            const char16_t c = *p;
-            const int digit = c < kHexDigits.size() ? kHexDigits[c] : -1;
-            bad |= static_cast<unsigned>(digit) >> 31;
-            magnitude = (magnitude << 4) | (static_cast<std::uint32_t>(digit) & 0xFu);
+            const int digit = hexDigit(*p);
+            if (digit < 0)
+                return std::nullopt;
+            bits = bits << 4 | static_cast<std::uint32_t>(digit);
         }
-        if (bad)
-            return std::nullopt;
-    } else {
-        p = skipZeros(p, end);
-        if (end - p > kMaxDecimalDigits)
-            return std::nullopt;
-        std::uint64_t value = 0;
-        bool bad = false;
-        for (; p != end; ++p) {
-            const auto digit = static_cast<std::uint32_t>(*p) - u'0';
-            bad |= digit > 9;
-            value = value * 10 + digit;
-        }
-        if (bad || value > 2'147'483'647u + static_cast<std::uint64_t>(negative))
-            return std::nullopt;
-        magnitude = static_cast<std::uint32_t>(value);
+        // The 32 bits are a two's-complement value ("$FFFFFFFF" is -1), and so is their
+        // negation: both the unsigned negation and the conversion are modulo 2^32.
+        if (negative)
+            bits = 0u - bits;
+        return static_cast<std::int32_t>(bits);
     }
-    // Unsigned negation and the conversion to int32 are both modulo 2^32, which is exactly
-    // the two's-complement reading the hexadecimal forms ask for ("$FFFFFFFF" is -1). The
-    // negation is (m ^ ~0) + 1, or m itself when the mask is 0.
-    const std::uint32_t mask = 0u - static_cast<std::uint32_t>(negative);
-    return static_cast<std::int32_t>((magnitude ^ mask) - mask);
+
+    if (end - p > kMaxDecimalDigits)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (; p != end; ++p) {
+        if (*p < u'0' || *p > u'9')
+            return std::nullopt;
+        value = value * 10 + (*p - u'0');
+    }
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }
 
 QString notAnIntegerMessage(QStringView text) {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, as a packager or `cmake --install` does, and checks
 # that a desktop finds what it needs there: the program on the path, its desktop entry and
-# icon under the names they refer to each other by, and metainfo that AppStream accepts.
+# icon under the names they refer to each other by, metainfo that AppStream accepts, and a
+# manual page that man shows without complaint.
 #
 #   install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -17,7 +18,9 @@ program="$prefix/bin/penjualan-kendaraan"
 desktop="$prefix/share/applications/$id.desktop"
 icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-for file in "$program" "$desktop" "$icon" "$metainfo"; do
+manual="$prefix/share/man/man1/penjualan-kendaraan.1.gz"
+copyright="$prefix/share/doc/penjualan-kendaraan/copyright"
+for file in "$program" "$desktop" "$icon" "$metainfo" "$manual" "$copyright"; do
     [ -f "$file" ] || fail "${file#"$prefix"/} was not installed"
 done
 [ -x "$program" ] || fail "the program was installed without execute permission"
@@ -37,6 +40,14 @@ import xml.etree.ElementTree as ElementTree
 root = ElementTree.parse(sys.argv[1]).getroot()
 sys.exit(0 if root.tag == "{http://www.w3.org/2000/svg}svg" else 1)
 PY
+
+# man reads the page as a reader's terminal shows it; groff's complaints go to stderr.
+faults=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null) ||
+    fail "man could not show the manual page: $faults"
+[ -z "$faults" ] || fail "the manual page has faults: $faults"
+# What apropos and whatis list the page by: its NAME line.
+lexgrog "$manual" | grep -qF "\"penjualan-kendaraan - record a year's vehicle sales" ||
+    fail "the manual page's NAME line is not what whatis shows: $(lexgrog "$manual")"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metainfo"
