@@ -11,6 +11,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The texts of laid-out items, in order, as they are drawn.
+template <typename Items> QStringList labelTexts(const Items &items) {
+    QStringList texts;
+    for (const auto &item : items)
+        texts.append(item.label.text);
+    return texts;
+}
+
 // The colour `share` of the way from `from` to `to`.
 QColor mix(const QColor &from, const QColor &to, qreal share) {
     const auto blend = [share](float a, float b) {
@@ -134,24 +142,15 @@ void BarChart::setView3D(bool view3D) {
 }
 
 QStringList BarChart::leftAxisLabels() const {
-    QStringList labels;
-    for (const chartlayout::Tick &tick : chartLayout().ticks)
-        labels.append(tick.label.text);
-    return labels;
+    return labelTexts(chartLayout().ticks);
 }
 
 QStringList BarChart::bottomAxisLabels() const {
-    QStringList labels;
-    for (const chartlayout::Bar &bar : chartLayout().bars)
-        labels.append(bar.label.text);
-    return labels;
+    return labelTexts(chartLayout().bars);
 }
 
 QStringList BarChart::legendLabels() const {
-    QStringList labels;
-    for (const chartlayout::LegendItem &item : chartLayout().legend)
-        labels.append(item.label.text);
-    return labels;
+    return labelTexts(chartLayout().legend);
 }
 
 QRect BarChart::plotArea() const {
