@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window tells assistive technology, read through Qt's accessibility interfaces as the
+// platform bridge reads them for a screen reader: which object is focused, names, values,
+// descriptions, the edit fields' text, the results of the commands. The keys go to the window
+// with the focus, as the user presses them.
+#include "unit1.h"
+#include "window_test_support.h"
+
+#include "drop_down.h"
+#include "sales_list.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "no window has the keyboard focus");
+    QTest::keyClick(window, key, modifiers);
+}
+
+void type(const QString &text) {
+    for (const QChar c : text) {
+        QWindow *window = QGuiApplication::focusWindow();
+        QVERIFY2(window, "no window has the keyboard focus");
+        QTest::keyClick(window, c.toLatin1());
+    }
+}
+
+QAccessibleInterface *accessibleOf(QObject *object) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return accessible;
+}
+
+// How a focused object is told apart: the control's name, or its role and accessible name for
+// the objects that are no widget of their own (a cell, a list item).
+QString describe(QAccessibleInterface *accessible) {
+    if (accessible->object() && !accessible->object()->objectName().isEmpty())
+        return accessible->object()->objectName();
+    const QString role = accessible->role() == QAccessible::Cell       ? u"cell"_s
+                         : accessible->role() == QAccessible::ListItem ? u"item"_s
+                         : accessible->role() == QAccessible::List     ? u"list"_s
+                                                                       : u"other"_s;
+    const QString name = accessible->text(QAccessible::Name);
+    return name.isEmpty() ? role : role + u' ' + name;
+}
+
+// Every object under `root` that reports the focused state, the popup lists of the drop-downs
+// and the grid's cells included.
+void collectFocused(QAccessibleInterface *root, QStringList &found) {
+    if (root->state().focused)
+        found.append(describe(root));
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface *child = root->child(i))
+            collectFocused(child, found);
+}
+
+QStringList focusedObjects(QWidget *window) {
+    QStringList found;
+    collectFocused(accessibleOf(window), found);
+    return found;
+}
+
+QAccessibleInterface *fieldOf(DropDown *dropDown) {
+    return accessibleOf(dropDown->lineEdit());
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void anOpenListAndItsItemHoldTheFocusUntilItCloses();
+    void dropDownFieldSpeaksForItsDropDown();
+    void dropDownValueIsTheItemsOwnText_data();
+    void dropDownValueIsTheItemsOwnText();
+    void selectionTheFocusMadeIsNotReported();
+    void dropDownFieldReadsAndEditsLikeTheField();
+    void enterShowsThePickedItemBeforeTheListCloses();
+
+private:
+    template <typename T> T *control(const QString &name) const {
+        return m_window.control<T>(name);
+    }
+    DropDown *dropDown(const QString &name) const { return control<DropDown>(name); }
+
+    WindowFixture m_window;
+};
+
+void AccessibilityTest::init() {
+    m_window.open();
+}
+
+void AccessibilityTest::cleanup() {
+    m_window.close();
+}
+
+
+void AccessibilityTest::anOpenListAndItsItemHoldTheFocusUntilItCloses() {
+    DropDown *month = dropDown(u"CmbBulan"_s);
+    month->setFocus();
+    press(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = month->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(focusedObjects(m_window.form()), (QStringList{u"list"_s, u"item -Pilih-"_s}));
+    press(Qt::Key_Down);
+    QCOMPARE(focusedObjects(m_window.form()), (QStringList{u"list"_s, u"item JANUARI"_s}));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    // The closed list keeps no current item, which would stay focused ever after.
+    QTRY_VERIFY(!list->currentIndex().isValid());
+    QCOMPARE(focusedObjects(m_window.form()), QStringList{u"CmbBulan"_s});
+    // Opened again, the list starts at the drop-down's item.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->currentIndex().row(), 1);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
+    const QList<std::pair<QString, QString>> labelled{{u"Cmbomerk"_s, u"Merk Kendaraan"_s},
+                                                      {u"CmbBulan"_s, u"Bulan"_s},
+                                                      {u"CboPilihBulan"_s, u"Pilih Bulan"_s}};
+    for (const auto &[name, label] : labelled) {
+        DropDown *target = dropDown(name);
+        QCOMPARE(accessibleOf(target)->role(), QAccessible::ComboBox);
+        QCOMPARE(accessibleOf(target)->text(QAccessible::Name), label);
+        QAccessibleInterface *field = fieldOf(target);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), label);
+        QVERIFY(field->state().editable);
+        QVERIFY(!field->state().focusable);
+        QCOMPARE(field->parent()->object(), target);
+    }
+}
+
+void AccessibilityTest::dropDownValueIsTheItemsOwnText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("a completion") << u"s"_s << u"sUZUKI"_s << u"SUZUKI"_s;
+    QTest::newRow("an item typed in another case") << u"honda"_s << u"honda"_s << u"HONDA"_s;
+    QTest::newRow("a text naming no item") << u"xyz"_s << u"xyz"_s << u"xyz"_s;
+}
+
+void AccessibilityTest::dropDownValueIsTheItemsOwnText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, value);
+
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    brand->setFocus();
+    type(typed);
+    QCOMPARE(brand->text(), shown);
+    QCOMPARE(accessibleOf(brand)->text(QAccessible::Value), value);
+    // The field reads as it shows.
+    QAccessibleTextInterface *text = fieldOf(brand)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), shown);
+}
+
+void AccessibilityTest::selectionTheFocusMadeIsNotReported() {
+    DropDown *month = dropDown(u"CmbBulan"_s);
+    dropDown(u"Cmbomerk"_s)->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), month);
+    QAccessibleTextInterface *text = fieldOf(month)->textInterface();
+    QVERIFY(text);
+    // The focus selected "-Pilih-" so that typing replaces it; that is no selection to announce.
+    QVERIFY(month->lineEdit()->hasSelectedText());
+    QCOMPARE(text->selectionCount(), 0);
+    // A selection the user changes is reported.
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 6));
+    // And the part a completion adds, selected so that typing goes on replacing it.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    type(u"ju"_s);
+    QCOMPARE(month->text(), u"juNI"_s);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(2, 4));
+    QCOMPARE(text->cursorPosition(), month->lineEdit()->cursorPosition());
+}
+
+void AccessibilityTest::dropDownFieldReadsAndEditsLikeTheField() {
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    QSignalSpy changed(brand, &DropDown::changed);
+    QAccessibleInterface *field = fieldOf(brand);
+    QAccessibleTextInterface *text = field->textInterface();
+    QAccessibleEditableTextInterface *editable = field->editableTextInterface();
+    QVERIFY(text && editable);
+    QCOMPARE(text->characterCount(), 7);
+    QCOMPARE(text->text(1, 4), u"Pil"_s);
+    // Offsets past the text, and -1 as the end, stand for the text's end.
+    QCOMPARE(text->text(4, -1), u"ih-"_s);
+    QCOMPARE(text->text(-3, 99), u"-Pilih-"_s);
+    // Each character lies inside the field, left of the next, and is found where it lies.
+    const QRect fieldOnScreen(brand->lineEdit()->mapToGlobal(QPoint(0, 0)),
+                              brand->lineEdit()->size());
+    int lastLeft = -1;
+    for (int i = 0; i < text->characterCount(); ++i) {
+        const QRect character = text->characterRect(i);
+        QVERIFY2(fieldOnScreen.contains(character), qPrintable(QString::number(i)));
+        QVERIFY(character.left() > lastLeft);
+        lastLeft = character.left();
+        // Within a pixel: the narrowest characters here are two pixels wide.
+        const int found = text->offsetAtPoint(character.center());
+        QVERIFY2(std::abs(found - i) <= 1, qPrintable(QString::number(found)));
+    }
+    QVERIFY(text->characterRect(7).isEmpty());
+
+    // An edit from assistive technology is made as the user's: the drop-down follows it.
+    editable->replaceText(0, text->characterCount(), u"yamaha"_s);
+    QCOMPARE(brand->text(), u"yamaha"_s);
+    QCOMPARE(brand->selectedIndex(), 2);
+    QCOMPARE(changed.count(), 1);
+    editable->deleteText(0, 1);
+    QCOMPARE(brand->text(), u"amaha"_s);
+    QCOMPARE(brand->selectedIndex(), -1);
+    editable->insertText(0, u"Y"_s);
+    QCOMPARE(brand->text(), u"Yamaha"_s);
+    QCOMPARE(brand->selectedIndex(), 2);
+    QCOMPARE(changed.count(), 3);
+    field->setText(QAccessible::Value, u"SUZUKI"_s);
+    QCOMPARE(brand->selectedIndex(), 3);
+    QCOMPARE(changed.count(), 4);
+}
+
+void AccessibilityTest::enterShowsThePickedItemBeforeTheListCloses() {
+    // A screen reader announces the drop-down when the focus comes back from its list: by then
+    // it shows the item picked, so the item is not announced a second time as a change.
+    DropDown *month = dropDown(u"CmbBulan"_s);
+    month->setFocus();
+    QSignalSpy changed(month, &DropDown::changed);
+    press(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = month->view();
+    QTRY_VERIFY(list->isVisible());
+    QString shownWhenClosed;
+    struct HideWatcher : QObject {
+        DropDown *dropDown;
+        QString *shown;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Hide && shown->isNull())
+                *shown = dropDown->text();
+            return false;
+        }
+    } watcher;
+    watcher.dropDown = month;
+    watcher.shown = &shownWhenClosed;
+    list->window()->installEventFilter(&watcher);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    list->window()->removeEventFilter(&watcher);
+    QCOMPARE(shownWhenClosed, u"MARET"_s);
+    QCOMPARE(month->selectedIndex(), 3);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), month);
+}
+
+
+
+
+
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
