@@ -87,6 +87,7 @@ private slots:
     void init();
     void cleanup();
 
+    void onlyTheControlWithTheKeyboardFocusIsFocused();
     void anOpenListAndItsItemHoldTheFocusUntilItCloses();
     void dropDownFieldSpeaksForItsDropDown();
     void dropDownValueIsTheItemsOwnText_data();
@@ -94,6 +95,7 @@ private slots:
     void selectionTheFocusMadeIsNotReported();
     void dropDownFieldReadsAndEditsLikeTheField();
     void enterShowsThePickedItemBeforeTheListCloses();
+    void gridReadsEmptyCellsAndComesBackToItsCell();
 
 private:
     template <typename T> T *control(const QString &name) const {
@@ -112,6 +114,39 @@ void AccessibilityTest::cleanup() {
     m_window.close();
 }
 
+void AccessibilityTest::onlyTheControlWithTheKeyboardFocusIsFocused() {
+    TForm1 *form = m_window.form();
+    dropDown(u"Cmbomerk"_s)->setFocus();
+    QCOMPARE(focusedObjects(form), QStringList{u"Cmbomerk"_s});
+    // A drop-down's edit field stands in the drop-down's focus (it is its focus proxy) but
+    // does not claim it: with a value picked and with a text typed.
+    press(Qt::Key_Down);
+    QCOMPARE(focusedObjects(form), QStringList{u"Cmbomerk"_s});
+    press(Qt::Key_Tab);
+    type(u"ma"_s);
+    QCOMPARE(focusedObjects(form), QStringList{u"CmbBulan"_s});
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(form), QStringList{u"EdtJumlah"_s});
+    type(u"12"_s);
+    // In the grid the focus is on its current cell, which the grid holds.
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(form), (QStringList{u"StringGridPenjualan"_s, u"cell kosong"_s}));
+    press(Qt::Key_Down);
+    QCOMPARE(focusedObjects(form), (QStringList{u"StringGridPenjualan"_s, u"cell kosong"_s}));
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(form), QStringList{u"BtnSimpan"_s});
+    // The save sets both drop-downs back to "-Pilih-"; neither takes the focus for it.
+    press(Qt::Key_Return);
+    QCOMPARE(m_window.form()->salesList().Baris(), std::size_t{2});
+    QCOMPARE(focusedObjects(form), QStringList{u"BtnSimpan"_s});
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(form), QStringList{u"BtnReset"_s});
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    QCOMPARE(focusedObjects(form), QStringList{u"CboPilihBulan"_s});
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(form), QStringList{u"Cmbomerk"_s});
+}
 
 void AccessibilityTest::anOpenListAndItsItemHoldTheFocusUntilItCloses() {
     DropDown *month = dropDown(u"CmbBulan"_s);
@@ -285,6 +320,35 @@ void AccessibilityTest::enterShowsThePickedItemBeforeTheListCloses() {
     QCOMPARE(QApplication::focusWidget(), month);
 }
 
+void AccessibilityTest::gridReadsEmptyCellsAndComesBackToItsCell() {
+    auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    m_window.form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    QAccessibleTableInterface *table = accessibleOf(grid)->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"MARET"_s);
+    // Empty cells are read as empty, and still show nothing.
+    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), u"kosong"_s);
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), u"kosong"_s);
+    QCOMPARE(grid->model()->index(1, 1).data().toString(), QString());
+
+    dropDown(u"Cmbomerk"_s)->setFocus();
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    const QModelIndex cell = grid->currentIndex();
+    QCOMPARE(std::pair(cell.row(), cell.column()), std::pair(1, 2));
+    QVERIFY(table->cellAt(1, 2)->state().focused);
+    // Left, the grid holds no current cell, so none is focused; back, it is on the same one.
+    press(Qt::Key_Tab);
+    QVERIFY(!grid->currentIndex().isValid());
+    QVERIFY(!table->cellAt(1, 2)->state().focused);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentIndex(), cell);
+    QVERIFY(table->cellAt(1, 2)->state().focused);
+}
 
 
 
