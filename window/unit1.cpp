@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit1.h"
 
+#include "announcer.h"
 #include "bar_chart.h"
 #include "drop_down.h"
 #include "entry_check.h"
@@ -138,6 +139,8 @@ TForm1::TForm1(QWidget *parent)
     CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
     Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
 
+    m_announcer = new Announcer(this);
+
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);
     setTabOrder(EdtJumlah, StringGridPenjualan);
@@ -192,12 +195,14 @@ void TForm1::BtnSimpanClick(QObject *) {
         showErrorMessage(this, refusal->message);
         return;
     }
+    const auto &entry = std::get<sales::SalesEntry>(check);
     const std::size_t row = m_salesList->Baris();
-    m_salesList->writeEntry(std::get<sales::SalesEntry>(check));
+    m_salesList->writeEntry(entry);
     StringGridPenjualan->showGridRow(row);
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     EdtJumlah->clear();
+    m_announcer->announce(Announcer::saved(entry));
 }
 
 void TForm1::BtnResetClick(QObject *) {
@@ -207,6 +212,8 @@ void TForm1::BtnResetClick(QObject *) {
     EdtJumlah->clear();
     m_salesList->prepare();
     Series1->clearPoints();
+    CboPilihBulan->setAccessibleDescription({});
+    m_announcer->announce(Announcer::emptied());
 }
 
 void TForm1::CboPilihBulanChange(QObject *) {
@@ -224,4 +231,8 @@ void TForm1::CboPilihBulanChange(QObject *) {
     ChartGrafik->clearTitle();
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
+    // The month chosen keeps the chart's result as its description, for whoever comes back.
+    const QString result = Announcer::charted(CboPilihBulan->itemText(month), totals.of(month));
+    CboPilihBulan->setAccessibleDescription(result);
+    m_announcer->announce(result);
 }

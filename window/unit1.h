@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class BarChart;
 class BarSeries;
 class DropDown;
@@ -51,6 +52,7 @@ private:
     // First of the members: the list's construction already sends this window events.
     bool m_frameFitted = false;
     sales::SalesList *m_salesList;
+    Announcer *m_announcer;
 
     QLabel *Label3;
     QGroupBox *GroupBox1;

@@ -6,6 +6,7 @@
 #include "unit1.h"
 #include "window_test_support.h"
 
+#include "announcer.h"
 #include "drop_down.h"
 #include "sales_list.h"
 
@@ -96,12 +97,16 @@ private slots:
     void dropDownFieldReadsAndEditsLikeTheField();
     void enterShowsThePickedItemBeforeTheListCloses();
     void gridReadsEmptyCellsAndComesBackToItsCell();
+    void saveResetAndChartAreAnnounced();
+    void sameResultTwiceIsAnnouncedTwice();
+    void aCommandThatFailsAnnouncesNothing();
 
 private:
     template <typename T> T *control(const QString &name) const {
         return m_window.control<T>(name);
     }
     DropDown *dropDown(const QString &name) const { return control<DropDown>(name); }
+    Announcer *announcer() const { return m_window.form()->findChild<Announcer *>(); }
 
     WindowFixture m_window;
 };
@@ -186,6 +191,18 @@ void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
         QVERIFY(!field->state().focusable);
         QCOMPARE(field->parent()->object(), target);
     }
+    // What the chart shows stays the month drop-down's description, and its field's.
+    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), QString());
+    m_window.form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    chartMonth->setFocus();
+    type(u"mar"_s);
+    const QString result = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), result);
+    QCOMPARE(fieldOf(chartMonth)->text(QAccessible::Description), result);
+    // A reset removes the bar, and the description with it.
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), QString());
 }
 
 void AccessibilityTest::dropDownValueIsTheItemsOwnText_data() {
@@ -350,8 +367,78 @@ void AccessibilityTest::gridReadsEmptyCellsAndComesBackToItsCell() {
     QVERIFY(table->cellAt(1, 2)->state().focused);
 }
 
+void AccessibilityTest::saveResetAndChartAreAnnounced() {
+    Announcer *told = announcer();
+    QVERIFY(told);
+    QAccessibleInterface *notification = accessibleOf(told);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    // Nothing is said before a command, and nothing is drawn ever.
+    QVERIFY(!told->isVisible());
+    QCOMPARE(told->message(), QString());
+    QVERIFY(told->geometry().isEmpty());
+    QCOMPARE(told->focusPolicy(), Qt::NoFocus);
 
+    QVERIFY(!saveEntry(m_window, 1, 3, u"12"_s));
+    QVERIFY(told->isVisible());
+    QCOMPARE(told->message(), u"Disimpan: HONDA, MARET, 12"_s);
+    QCOMPARE(notification->text(QAccessible::Name), u"Disimpan: HONDA, MARET, 12"_s);
+    QVERIFY(!notification->state().invisible);
+    QVERIFY(told->geometry().isEmpty());
 
+    // The quantity as it was typed, as the list holds it.
+    QVERIFY(!saveEntry(m_window, 2, 3, u"+4"_s));
+    QCOMPARE(told->message(), u"Disimpan: YAMAHA, MARET, +4"_s);
+
+    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3);
+    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: MARET 16"_s);
+    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 7);
+    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: JULI 0"_s);
+
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QCOMPARE(told->message(), u"Daftar Penjualan dikosongkan"_s);
+}
+
+void AccessibilityTest::sameResultTwiceIsAnnouncedTwice() {
+    // A screen reader speaks a notification as it appears: each announcement appears anew.
+    Announcer *told = announcer();
+    struct ShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Show)
+                ++shown;
+            return false;
+        }
+    } counter;
+    told->installEventFilter(&counter);
+    auto *reset = control<QPushButton>(u"BtnReset"_s);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    told->removeEventFilter(&counter);
+    QCOMPARE(counter.shown, 2);
+    QCOMPARE(told->message(), u"Daftar Penjualan dikosongkan"_s);
+}
+
+void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
+    Announcer *told = announcer();
+    // A refused entry is told by its dialog.
+    const auto refused = answerMessageBox(
+        [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
+    QVERIFY(refused);
+    QCOMPARE(told->message(), QString());
+    QVERIFY(!told->isVisible());
+    // So is a quantity the chart cannot count, which leaves the chart and its description.
+    QVERIFY(!saveEntry(m_window, 1, 3, u"12"_s));
+    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3);
+    const QString charted = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
+    QCOMPARE(told->message(), charted);
+    m_window.form()->salesListForTesting().writeEntry({u"HONDA"_s, u"APRIL"_s, u"abc"_s});
+    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
+    const auto failed = answerMessageBox([&] { pickWithKeyboard(chartMonth, 4); });
+    QVERIFY(failed);
+    QCOMPARE(failed->text, u"'abc' is not a valid integer value."_s);
+    QCOMPARE(told->message(), charted);
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), charted);
+}
 
 
 QTEST_MAIN(AccessibilityTest)
