@@ -90,6 +90,8 @@ TForm1::TForm1(QWidget *parent)
     }();
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Form1"_s);
+    // The title names no program; a screen reader says this after the title.
+    setAccessibleDescription(u"Penjualan Kendaraan"_s);
     setFont(designedFont(11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

@@ -100,6 +100,7 @@ private slots:
     void saveResetAndChartAreAnnounced();
     void sameResultTwiceIsAnnouncedTwice();
     void aCommandThatFailsAnnouncesNothing();
+    void windowIsDescribedByTheProgramsName();
 
 private:
     template <typename T> T *control(const QString &name) const {
@@ -440,6 +441,13 @@ void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), charted);
 }
 
+void AccessibilityTest::windowIsDescribedByTheProgramsName() {
+    QAccessibleInterface *window = accessibleOf(m_window.form());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), u"Form1"_s);
+    QCOMPARE(window->text(QAccessible::Description), u"Penjualan Kendaraan"_s);
+    QCOMPARE(m_window.form()->windowTitle(), u"Form1"_s);
+}
 
 QTEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"
