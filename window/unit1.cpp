@@ -114,6 +114,10 @@ TForm1::TForm1(QWidget *parent)
                              {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
     CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
     EdtJumlah = place<QLineEdit>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
+    // The first time a line edit is focused Qt reports its caret moving before it reports the
+    // focus, and Orca then takes the field for already announced. With the caret placed once
+    // here, the first focus moves no caret and the field is announced by its label.
+    EdtJumlah->setCursorPosition(0);
     Label1 = placeLabel(GroupBox1, u"Label1"_s, {16, 24, 79, 13}, u"Merk Kendaraan"_s, Cmbomerk);
     Label2 = placeLabel(GroupBox1, u"Label2"_s, {16, 72, 27, 13}, u"Bulan"_s, CmbBulan);
     LblJumlah = placeLabel(GroupBox1, u"LblJumlah"_s, {16, 120, 33, 13}, u"Jumlah"_s, EdtJumlah);
