@@ -114,10 +114,11 @@ private:
 
 // What assistive technology sees of the edit field: an editable text that speaks for its
 // drop-down. A screen reader that follows an edit into the field still says the drop-down's
-// name and description. The field is the drop-down's focus proxy, so Qt's line edit interface
-// reports it focused whenever the drop-down is (QWidget::hasFocus() follows the proxy): two
-// controls would claim the one focus, and a screen reader would take the field for focused
-// when only its text changed. The keyboard focus is the drop-down's; the field never claims it.
+// name and description, and reads a completed item as the item ("SUZUKI", not "sUZUKI"). The field
+// is the drop-down's focus proxy, so Qt's line edit interface reports it focused whenever the
+// drop-down is (QWidget::hasFocus() follows the proxy): two controls would claim the one focus, and
+// a screen reader would take the field for focused when only its text changed. The keyboard focus
+// is the drop-down's; the field never claims it.
 class DropDownFieldAccessible final : public QAccessibleWidget,
                                       public QAccessibleTextInterface,
                                       public QAccessibleEditableTextInterface {
@@ -141,7 +142,7 @@ public:
                 return owner->text(t);
             return {};
         case QAccessible::Value:
-            return field()->text();
+            return readText();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -194,7 +195,7 @@ public:
 
     QString text(int startOffset, int endOffset) const override {
         clamp(startOffset, endOffset);
-        return field()->text().mid(startOffset, endOffset - startOffset);
+        return readText().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(field()->text().size()); }
 
@@ -229,6 +230,22 @@ public:
 private:
     DropDownField *field() const { return static_cast<DropDownField *>(widget()); }
     DropDown *dropDown() const { return field()->dropDown(); }
+
+    // The text as assistive technology reads it: once it names an item, the item's own text,
+    // the text a save takes. The two differ in case alone (a completion keeps the letters typed
+    // as typed: "sUZUKI"), so every offset in the one is the same in the other. While part of
+    // it is selected (the part a completion added, or the user's selection) it reads as shown:
+    // a screen reader announces a completion only when the text it reads ends as the text
+    // inserted.
+    QString readText() const {
+        const QString shown = field()->text();
+        const int item = dropDown()->selectedIndex();
+        if (item < 0 || selectionCount() > 0)
+            return shown;
+        const QString own = dropDown()->itemText(item);
+        return own.size() == shown.size() && own.compare(shown, Qt::CaseInsensitive) == 0 ? own
+                                                                                          : shown;
+    }
 
     // Offsets from assistive technology lie anywhere; -1 as the end stands for the text's end.
     void clamp(int &startOffset, int &endOffset) const {

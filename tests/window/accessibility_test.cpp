@@ -208,28 +208,48 @@ void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
 
 void AccessibilityTest::dropDownValueIsTheItemsOwnText_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("comeBack"); // Tab away and back
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("read"); // what the field reads
 
-    QTest::newRow("a completion") << u"s"_s << u"sUZUKI"_s << u"SUZUKI"_s;
-    QTest::newRow("an item typed in another case") << u"honda"_s << u"honda"_s << u"HONDA"_s;
-    QTest::newRow("a text naming no item") << u"xyz"_s << u"xyz"_s << u"xyz"_s;
+    // While the part a completion added is selected the field reads as it shows, so that a
+    // screen reader can tell what was completed.
+    QTest::newRow("a completion") << u"s"_s << false << u"sUZUKI"_s << u"SUZUKI"_s << u"sUZUKI"_s;
+    QTest::newRow("a completion, come back to")
+        << u"s"_s << true << u"sUZUKI"_s << u"SUZUKI"_s << u"SUZUKI"_s;
+    QTest::newRow("an item typed in another case")
+        << u"honda"_s << false << u"honda"_s << u"HONDA"_s << u"HONDA"_s;
+    QTest::newRow("a text naming no item") << u"xyz"_s << true << u"xyz"_s << u"xyz"_s << u"xyz"_s;
+    QTest::newRow("an item and more")
+        << u"hondas"_s << false << u"hondas"_s << u"hondas"_s << u"hondas"_s;
 }
 
 void AccessibilityTest::dropDownValueIsTheItemsOwnText() {
     QFETCH(QString, typed);
+    QFETCH(bool, comeBack);
     QFETCH(QString, shown);
     QFETCH(QString, value);
+    QFETCH(QString, read);
 
     DropDown *brand = dropDown(u"Cmbomerk"_s);
     brand->setFocus();
     type(typed);
+    if (comeBack) {
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), brand);
+    }
     QCOMPARE(brand->text(), shown);
     QCOMPARE(accessibleOf(brand)->text(QAccessible::Value), value);
-    // The field reads as it shows.
-    QAccessibleTextInterface *text = fieldOf(brand)->textInterface();
+    // The field reads with as many characters as it shows, only their case may differ.
+    QAccessibleInterface *field = fieldOf(brand);
+    QCOMPARE(field->text(QAccessible::Value), read);
+    QAccessibleTextInterface *text = field->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), shown);
+    QCOMPARE(text->characterCount(), shown.size());
+    QCOMPARE(text->text(0, text->characterCount()), read);
+    QCOMPARE(text->text(1, 3), read.mid(1, 2));
 }
 
 void AccessibilityTest::selectionTheFocusMadeIsNotReported() {
