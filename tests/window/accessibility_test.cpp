@@ -25,20 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWindow *window = QGuiApplication::focusWindow();
-    QVERIFY2(window, "no window has the keyboard focus");
-    QTest::keyClick(window, key, modifiers);
-}
-
-void type(const QString &text) {
-    for (const QChar c : text) {
-        QWindow *window = QGuiApplication::focusWindow();
-        QVERIFY2(window, "no window has the keyboard focus");
-        QTest::keyClick(window, c.toLatin1());
-    }
-}
-
 QAccessibleInterface *accessibleOf(QObject *object) {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
     if (!accessible)

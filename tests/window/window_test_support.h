@@ -27,6 +27,23 @@ template <typename T> T *findControl(const QObject *window, const QString &name)
     return found;
 }
 
+// A key press as the user makes it: to the window with the focus, or to the open popup list,
+// which Qt hands the key to itself.
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "no window has the keyboard focus");
+    QTest::keyClick(window, key, modifiers);
+}
+
+// Text typed key by key into the window with the focus.
+inline void type(const QString &text) {
+    for (const QChar c : text) {
+        QWindow *window = QGuiApplication::focusWindow();
+        QVERIFY2(window, "no window has the keyboard focus");
+        QTest::keyClick(window, c.toLatin1());
+    }
+}
+
 // The window as a user meets it: built, shown and active, with its controls found by name. A
 // test class holds one and opens it in init(), closes it in cleanup().
 class WindowFixture {
