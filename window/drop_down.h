@@ -13,6 +13,10 @@
 // ever added to them, and a pasted line break or tab becomes a blank. changed() is raised for
 // every pick from the list and every edit of the text by the user, never when the program sets
 // the selected index and never when the focus leaves.
+//
+// To assistive technology the drop-down is one control that has the focus: named by its label,
+// its value the selected item's own text (the typed text when none is selected), its edit
+// field a child that speaks for it and never claims the focus of its own.
 class DropDown final : public QComboBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DropDown)
@@ -31,6 +35,14 @@ public:
     // when no item is selected.
     QString chosenText() const;
 
+    // Whether the field's whole text is selected because the focus came in, and nothing has
+    // changed the selection since. That selection only makes the first typed character replace
+    // the text; it is not reported to assistive technology.
+    bool textSelectedByFocus() const noexcept { return m_textSelectedByFocus; }
+
+    void showPopup() override;
+    void hidePopup() override;
+
 signals:
     void changed();
 
@@ -42,6 +54,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void pickCurrentItemOfList();
     void picked(int index);
     void edited();
     void selectItemOfText();
@@ -50,4 +63,5 @@ private:
     bool m_inKeyPress = false;       // a key is being handled: its edit is followed once it is done
     bool m_editedByKey = false;      // the key being handled changed the text
     bool m_selectAllOnClick = false; // the focus came by a click into the field
+    bool m_textSelectedByFocus = false;
 };

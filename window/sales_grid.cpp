@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_grid.h"
 
+#include "current_item_focus.h"
 #include "sales_list.h"
 #include "tab_separated.h"
 
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QIdentityProxyModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -29,6 +31,20 @@ constexpr std::array<int, sales::SalesList::kDesignedColumns> kColumnWidths = {6
 // Heights of grid rows 1 to 4; rows the list grows by get the default height.
 constexpr std::array<int, sales::SalesList::kDesignedDataRows> kDataRowHeights = {24, 24, 23, 24};
 constexpr int kDefaultRowHeight = 24;
+
+// The list as the grid shows it. A screen reader says nothing for a cell with no text, so the
+// user cannot tell an empty cell from a missed one: it reads "kosong" (empty) instead.
+class SpokenCells final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override {
+        QVariant value = QIdentityProxyModel::data(index, role);
+        if (role == Qt::AccessibleTextRole && value.toString().isEmpty())
+            return QStringLiteral("kosong");
+        return value;
+    }
+};
 
 // A cell too narrow for its text shows it cut short; the whole text is its tool tip.
 class GridCellDelegate : public QStyledItemDelegate {
@@ -105,7 +121,9 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     : QTableView(parent)
     , m_copy(new QAction(u"Salin"_s, this))
     , m_selectAll(new QAction(u"Pilih Semua"_s, this)) {
-    setModel(list);
+    auto *shown = new SpokenCells(this);
+    shown->setSourceModel(list);
+    setModel(shown);
     setItemDelegate(new GridCellDelegate(this));
     setItemDelegateForColumn(kFixedColumn, new FixedCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -247,6 +265,24 @@ QModelIndex SalesGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     if (next.isValid() && next.column() == kFixedColumn && model()->columnCount() > 1)
         return next.siblingAtColumn(kFixedColumn + 1);
     return next;
+}
+
+void SalesGrid::focusInEvent(QFocusEvent *event) {
+    // Back to the cell the grid was left on; the first time, QTableView takes the first cell
+    // beside the fixed column.
+    if (m_currentWhileUnfocused.isValid())
+        selectionModel()->setCurrentIndex(m_currentWhileUnfocused, QItemSelectionModel::NoUpdate);
+    m_currentWhileUnfocused = QPersistentModelIndex();
+    QTableView::focusInEvent(event);
+    reportFocusOnCurrentItem(this);
+}
+
+void SalesGrid::focusOutEvent(QFocusEvent *event) {
+    QTableView::focusOutEvent(event);
+    // Assistive technology takes a grid's current cell for focused, focus or not: without the
+    // focus the grid has none, and keeps the cell for when it comes back.
+    m_currentWhileUnfocused = currentIndex();
+    selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
 }
 
 void SalesGrid::mousePressEvent(QMouseEvent *event) {

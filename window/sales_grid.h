@@ -12,6 +12,10 @@ class SalesList;
 // the current cell or the selection; the other cells can be selected, singly or as a range,
 // but not edited, and copied to the clipboard as a spreadsheet takes them. Column widths and
 // row heights are the designed ones, whatever the list does, and the grid scrolls by whole rows.
+//
+// To assistive technology an empty cell reads "kosong" (empty), and entering the grid lands on
+// its current cell, which a screen reader announces with its headers; the grid keeps its
+// current cell while it has no focus, but shows it only while it has.
 class SalesGrid final : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesGrid)
@@ -35,6 +39,8 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -52,4 +58,5 @@ private:
     QAction *m_copy;
     QAction *m_selectAll;
     bool m_pressOnFixedCell = false; // the mouse button went down on the fixed column
+    QPersistentModelIndex m_currentWhileUnfocused;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit1.h"
 
+#include "announcer.h"
 #include "bar_chart.h"
 #include "designed_font.h"
 #include "drop_down.h"
@@ -89,6 +90,8 @@ TForm1::TForm1(QWidget *parent)
     }();
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Form1"_s);
+    // The title names no program; a screen reader says this after the title.
+    setAccessibleDescription(u"Penjualan Kendaraan"_s);
     setFont(designedFont(11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -111,6 +114,10 @@ TForm1::TForm1(QWidget *parent)
                              {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
     CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
     EdtJumlah = place<QLineEdit>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
+    // The first time a line edit is focused Qt reports its caret moving before it reports the
+    // focus, and Orca then takes the field for already announced. With the caret placed once
+    // here, the first focus moves no caret and the field is announced by its label.
+    EdtJumlah->setCursorPosition(0);
     Label1 = placeLabel(GroupBox1, u"Label1"_s, {16, 24, 79, 13}, u"Merk Kendaraan"_s, Cmbomerk);
     Label2 = placeLabel(GroupBox1, u"Label2"_s, {16, 72, 27, 13}, u"Bulan"_s, CmbBulan);
     LblJumlah = placeLabel(GroupBox1, u"LblJumlah"_s, {16, 120, 33, 13}, u"Jumlah"_s, EdtJumlah);
@@ -146,6 +153,8 @@ TForm1::TForm1(QWidget *parent)
     ChartGrafik->appendTitleLine(u"TChart"_s);
     CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
     Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
+
+    m_announcer = new Announcer(this);
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);
@@ -205,11 +214,12 @@ void TForm1::BtnSimpanClick(QObject *) {
         showEntryRefusal(this, *refusal);
         return;
     }
-    m_history->push(
-        new SaveEntryCommand(m_salesList, StringGridPenjualan, std::get<sales::SalesEntry>(check)));
+    const auto &entry = std::get<sales::SalesEntry>(check);
+    m_history->push(new SaveEntryCommand(m_salesList, StringGridPenjualan, entry));
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     EdtJumlah->clear();
+    m_announcer->announce(Announcer::saved(entry));
 }
 
 void TForm1::BtnResetClick(QObject *) {
@@ -223,6 +233,8 @@ void TForm1::BtnResetClick(QObject *) {
     else
         m_salesList->prepare();
     Series1->clearPoints();
+    CboPilihBulan->setAccessibleDescription({});
+    m_announcer->announce(Announcer::emptied());
 }
 
 void TForm1::CboPilihBulanChange(QObject *) {
@@ -239,4 +251,8 @@ void TForm1::CboPilihBulanChange(QObject *) {
     ChartGrafik->clearTitle();
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
+    // The month chosen keeps the chart's result as its description, for whoever comes back.
+    const QString result = Announcer::charted(CboPilihBulan->itemText(month), totals.of(month));
+    CboPilihBulan->setAccessibleDescription(result);
+    m_announcer->announce(result);
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class BarChart;
 class BarSeries;
 class DropDown;
@@ -52,6 +53,7 @@ private:
     sales::SalesList *m_salesList;
     // Saves and resets, for the user to undo and do again.
     QUndoStack *m_history;
+    Announcer *m_announcer;
 
     QLabel *Label3;
     QGroupBox *GroupBox1;

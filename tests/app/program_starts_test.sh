@@ -9,7 +9,9 @@ program=$1
 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' bash -c '
     set -euo pipefail
     x_window=$2
-    twm >/dev/null 2>&1 & wm=$!
+    # In the C locale twm makes do with the fonts built into the X server; in a UTF-8 one it wants
+    # a font set that a machine without X fonts installed lacks, and ends.
+    LC_ALL=C twm >/dev/null 2>&1 & wm=$!
     trap "kill $wm 2>/dev/null || true" EXIT
     "$x_window" wait-wm
     "$1" -qwindowtitle Hacked -qwindowgeometry 100x80+0+0 -reverse & pid=$!

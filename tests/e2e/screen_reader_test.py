@@ -21,10 +21,18 @@ import pyatspi  # noqa: E402
 
 TIMEOUT = 20.0
 KEY_DOWN = 0xFF54  # XK_Down
+KEY_TAB = 0xFF09  # XK_Tab
 
 
 class Failure(Exception):
     pass
+
+
+def pump_events():
+    """Hands the accessibility events that have come in to their listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
@@ -32,6 +40,7 @@ def wait_for(what, probe, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     last = None
     while time.monotonic() < deadline:
+        pump_events()
         try:
             result = probe()
         except GLib.Error as error:  # the object went away or was not there yet
@@ -102,6 +111,46 @@ def alert_of(app):
     return pyatspi.findDescendant(app, lambda acc: role(acc) == pyatspi.ROLE_ALERT)
 
 
+class Events:
+    """The accessibility events of some types, as a screen reader gets them."""
+
+    def __init__(self, *types):
+        self.seen = []
+        self._listener = Atspi.EventListener.new(self._record)
+        for event_type in types:
+            self._listener.register(event_type)
+
+    def _record(self, event):
+        try:
+            self.seen.append((event.type, event.source.get_role(), event.source.get_name(),
+                              event.detail1))
+        except GLib.Error:  # the source went away meanwhile
+            pass
+
+    def clear(self):
+        pump_events()
+        self.seen.clear()
+
+    def wait(self, what, matches):
+        return wait_for(what, lambda: next((e for e in self.seen if matches(*e)), None))
+
+
+def focused_objects(root):
+    """Every object under root that reports the focused state, read afresh."""
+    found = []
+
+    def walk(acc):
+        if fresh(acc).getState().contains(pyatspi.STATE_FOCUSED):
+            found.append(f"{acc.getRoleName()} {acc.name!r}")
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is not None:
+                walk(child)
+
+    walk(root)
+    return found
+
+
 def find_application(child):
     def probe():
         if child.poll() is not None:
@@ -146,6 +195,8 @@ def give_keyboard_focus(title):
 def exercise(app):
     window = find(app, pyatspi.ROLE_FRAME, "Form1")
     give_keyboard_focus("Form1")
+    events = Events("object:state-changed:showing", "object:state-changed:focused")
+    check("the window's description", fresh(window).description, "Penjualan Kendaraan")
 
     brand = find(window, pyatspi.ROLE_COMBO_BOX, "Merk Kendaraan")
     month = find(window, pyatspi.ROLE_COMBO_BOX, "Bulan")
@@ -170,6 +221,9 @@ def exercise(app):
     focus(brand)
     key_down(1)
     wait_for("HONDA in the brand drop-down", lambda: text_of(edit_field(brand)) == "HONDA")
+    # The drop-down holds the focus; its edit field speaks for it, named by its label.
+    check("what is focused after a pick", focused_objects(app), ["combo box 'Merk Kendaraan'"])
+    check("the brand's edit field", fresh(edit_field(brand)).name, "Merk Kendaraan")
     focus(month)
     key_down(3)
     wait_for("MARET in the month drop-down", lambda: text_of(edit_field(month)) == "MARET")
@@ -189,6 +243,21 @@ def exercise(app):
     check("the grid's first row", first_row(), ["HONDA", "MARET", "12"])
     check("the brand drop-down after the save", text_of(edit_field(brand)), "-Pilih-")
     check("the quantity after the save", text_of(quantity), "")
+    # The save is announced as a notification that appears, and the focus stays where it was.
+    events.wait("the save's notification", lambda kind, role, name, shown:
+                kind == "object:state-changed:showing" and role == pyatspi.ROLE_NOTIFICATION
+                and shown == 1 and name == "Disimpan: HONDA, MARET, 12")
+    check("what is focused after the save", focused_objects(app), ["text 'Jumlah'"])
+
+    # Entering the grid puts the focus on its current cell; the grid takes no focus by a
+    # screen reader's request, only by the keyboard.
+    events.clear()
+    Atspi.generate_keyboard_event(KEY_TAB, None, Atspi.KeySynthType.SYM)
+    events.wait("the focus on the grid's current cell", lambda kind, role, name, focused:
+                kind == "object:state-changed:focused" and role == pyatspi.ROLE_TABLE_CELL
+                and focused == 1)
+    check("what is focused in the grid", focused_objects(app),
+          ["table 'Daftar Penjualan'", "table cell 'MARET'"])
 
     # The chart of March, read as a screen reader reads it.
     focus(chart_month)
@@ -198,6 +267,12 @@ def exercise(app):
         wait_for("the chart's description of March", lambda: fresh(chart).description == expected)
     finally:
         print("chart description:", repr(fresh(chart).description))
+    # The result is announced, and the month drop-down keeps it as its description.
+    events.wait("the chart's notification", lambda kind, role, name, shown:
+                kind == "object:state-changed:showing" and role == pyatspi.ROLE_NOTIFICATION
+                and shown == 1 and name == expected)
+    check("the chart month's description", fresh(chart_month).description, expected)
+    check("what is focused after the chart", focused_objects(app), ["combo box 'Pilih Bulan'"])
 
     # An incomplete entry: the alert says why and closes with its OK button.
     press(save)

@@ -21,30 +21,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A key press as the user makes it: to the window with the focus, or to the open popup list,
-// which Qt hands the key to itself.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWindow *window = QGuiApplication::focusWindow();
-    QVERIFY2(window, "no window has the keyboard focus");
-    QTest::keyClick(window, key, modifiers);
-}
-
 void pressTimes(Qt::Key key, int times) {
     for (int i = 0; i < times; ++i)
         press(key);
 }
 
-void type(const QString &text) {
-    for (const QChar c : text) {
-        QWindow *window = QGuiApplication::focusWindow();
-        QVERIFY2(window, "no window has the keyboard focus");
-        QTest::keyClick(window, c.toLatin1());
-    }
-}
-
-// The name of the control that has the focus.
+// The named control that has the focus: an editable drop-down's inner edit field carries the
+// focus on its behalf.
 QString focusedControl() {
-    const QWidget *focused = QApplication::focusWidget();
+    QWidget *focused = QApplication::focusWidget();
+    while (focused && focused->objectName().isEmpty())
+        focused = focused->parentWidget();
     return focused ? focused->objectName() : QString();
 }
 

@@ -14,6 +14,20 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "no window has the keyboard focus");
+    QTest::keyClick(window, key, modifiers);
+}
+
+void type(const QString &text) {
+    for (const QChar c : text) {
+        QWindow *window = QGuiApplication::focusWindow();
+        QVERIFY2(window, "no window has the keyboard focus");
+        QTest::keyClick(window, c.toLatin1());
+    }
+}
+
 void WindowTestCase::init() {
     m_form = std::make_unique<TForm1>();
     m_form->show();

@@ -26,6 +26,12 @@ template <typename T> T *findControl(const QObject *window, const QString &name)
     return found;
 }
 
+// A key press as the user makes it: to the window with the focus, or to the open popup list,
+// which Qt hands the key to itself.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Text typed key by key into the window with the focus.
+void type(const QString &text);
+
 // A test of the window: before each test function the window is built, shown and active, as
 // a user meets it; after it, the window is gone.
 class WindowTestCase : public QObject {

@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Uses the program by keyboard alone under the Orca screen reader and checks what Orca says.
+
+Each step presses keys, waits until Orca has said what the step expects and then been quiet
+(so a loaded machine only makes it slower), prints what was said, and checks it: what must be
+heard, what must be heard once, what must not be heard. Every step is checked and then all
+the faults are reported. Exit status: 0 all heard as expected, 1 a fault, 77 Orca cannot be
+heard on this machine (why is printed), 2 a bad command line.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from orca_session import Failure, Session, Unavailable  # noqa: E402
+
+SKIPPED = 77
+WHERE_AM_I = "KP_Enter"  # Orca's desktop layout
+
+
+class Deaf(Exception):
+    """Orca has stopped saying anything that was expected: the steps left would only wait."""
+
+
+class Listener:
+    GIVE_UP_AFTER = 3  # steps in a row in which nothing expected was heard
+
+    def __init__(self, session):
+        self.session = session
+        self.faults = []
+        self.count = 0
+        self.unheard = 0
+
+    def step(self, label, keys=(), typed=None, hear=(), once=(), never=()):
+        self.count += 1
+        if keys:
+            self.session.press(*keys)
+        if typed:
+            self.session.type(typed)
+        said = self.session.listen(expected=list(hear) + list(once))
+        spoken = " • ".join(f"“{text}”" for text in said) or "(silence)"
+        print(f"{self.count:>3}  {label:<44} {spoken}", flush=True)
+        heard = "\n".join(said)
+        faults = [f"{phrase!r} not heard" for phrase in hear if phrase not in heard]
+        faults += [f"{phrase!r} heard {heard.count(phrase)} times, not once" for phrase in once
+                   if heard.count(phrase) != 1]
+        faults += [f"{phrase!r} heard" for phrase in never if phrase in heard]
+        if faults:
+            self.faults.append(f"step {self.count} ({label}): " + "; ".join(faults))
+        expected = list(hear) + list(once)
+        self.unheard = self.unheard + 1 if expected and not any(p in heard for p in expected) else 0
+        if self.unheard >= self.GIVE_UP_AFTER:
+            raise Deaf(f"nothing expected was heard in {self.unheard} steps in a row")
+
+
+def use_the_program(orca):
+    # The focus starts on the brand drop-down.
+    orca.step("the window appears", hear=["Penjualan Kendaraan", "Merk Kendaraan editable combo box"])
+
+    # Every drop-down is spoken by its label, its role and its value, once.
+    orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"], once=["-Pilih-"],
+              never=["selected"])
+    orca.step("the first Tab into Jumlah", ["Tab"], hear=["Jumlah text"])
+    orca.step("back to Merk Kendaraan", ["shift+Tab", "shift+Tab"],
+              hear=["Merk Kendaraan editable combo box"])
+    orca.step("Down picks HONDA", ["Down"], hear=["HONDA"])
+    orca.step("where am I, the value changed", [WHERE_AM_I],
+              hear=["Merk Kendaraan editable combo box", "HONDA"])
+    orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"], once=["-Pilih-"])
+    orca.step("Alt+Down opens the list on its item", ["alt+Down"],
+              hear=["List with 13 items", "-Pilih-"])
+    orca.step("Down to MARET", ["Down", "Down", "Down"], hear=["MARET"])
+    orca.step("Enter picks MARET", ["Return"], hear=["Bulan editable combo box"], once=["MARET"])
+    orca.step("Tab into Jumlah", ["Tab"], hear=["Jumlah text"])
+    orca.step("type 12", typed="12", hear=["2"])
+
+    # The grid: the current cell, an empty one as "kosong", its column's header along a row.
+    orca.step("Tab into the grid", ["Tab"], hear=["Daftar Penjualan", "kosong"])
+    orca.step("Right along the row", ["Right"], hear=["Jumlah column header", "kosong"])
+
+    # A save by Enter on the focused button, and what it saved.
+    orca.step("Tab to Simpan", ["Tab"], hear=["Simpan push button"])
+    orca.step("Enter on Simpan", ["Return"], hear=["Disimpan: HONDA, MARET, 12"])
+    orca.step("where am I after the save", [WHERE_AM_I], hear=["Simpan push button"],
+              never=["combo box"])
+    orca.step("back into the grid, on the new row", ["shift+Tab"],
+              hear=["HONDA", "MARET", "12"])
+
+    # The chart's result, spoken without moving to the chart.
+    orca.step("Tab to Pilih Bulan", ["Tab", "Tab", "Tab"], hear=["Pilih Bulan editable combo box"])
+    orca.step("Down to MARET charts it", ["Down", "Down", "Down"],
+              hear=["Grafik Total Jumlah Penjualan: MARET 12"])
+    orca.step("where am I on the chart's month", [WHERE_AM_I],
+              hear=["Pilih Bulan editable combo box", "MARET",
+                    "Grafik Total Jumlah Penjualan: MARET 12"])
+
+    # A reset, and what it did.
+    orca.step("Shift+Tab to Reset", ["shift+Tab"], hear=["Reset push button"])
+    orca.step("Enter on Reset", ["Return"], hear=["Daftar Penjualan dikosongkan"])
+    orca.step("where am I after the reset", [WHERE_AM_I], hear=["Reset push button"],
+              never=["combo box"])
+
+    # Typed entries, completed; a quantity that is no integer is refused by its alert.
+    orca.step("Tab Tab to Merk Kendaraan", ["Tab", "Tab"],
+              hear=["Merk Kendaraan editable combo box"])
+    orca.step("type h, completed", typed="h", hear=["hONDA"])
+    orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"])
+    orca.step("type m, completed", typed="m", hear=["mARET"])
+    orca.step("Tab into Jumlah", ["Tab"], hear=["Jumlah text"])
+    orca.step("type abc", typed="abc", hear=["c"])
+    orca.step("Tab Tab to Simpan", ["Tab", "Tab"], hear=["Simpan push button"])
+    orca.step("Enter on Simpan", ["Return"],
+              hear=["alert", "'abc' is not a valid integer value."])
+    orca.step("Enter closes the alert", ["Return"],
+              hear=["Form1 frame", "Penjualan Kendaraan", "Simpan push button"])
+    # The completed brand is spoken as its item, not as the field shows it.
+    orca.step("back to Merk Kendaraan", ["shift+Tab"] * 4,
+              hear=["Merk Kendaraan editable combo box", "HONDA"], never=["hONDA"])
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: orca_test.py PROGRAM", file=sys.stderr)
+        return 2
+    keep = bool(os.environ.get("ORCA_TEST_KEEP_LOGS"))
+    with Session(sys.argv[1], keep_logs=keep) as session:
+        try:
+            session.start()
+        except Unavailable as why:
+            print(f"SKIPPED: Orca cannot be heard here: {why}")
+            return SKIPPED
+        orca = Listener(session)
+        try:
+            session.start_program()
+            use_the_program(orca)
+            status = session.close_program()
+        except (Failure, Deaf) as failure:
+            for fault in orca.faults:
+                print(f"FAIL: {fault}", file=sys.stderr)
+            print(f"FAIL: {failure}", file=sys.stderr)
+            print("the program's output:\n" + session.program_log(), file=sys.stderr)
+            return 1
+        if status != 0:
+            orca.faults.append(f"closing the window: the program ended with status {status}\n"
+                               + session.program_log())
+        if keep:
+            print(f"logs kept in {session.dir}")
+    for fault in orca.faults:
+        print(f"FAIL: {fault}", file=sys.stderr)
+    if orca.faults:
+        return 1
+    print(f"Orca said what each of the {orca.count} steps expected")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window tells assistive technology, read through Qt's accessibility interfaces as the
+// platform bridge reads them for a screen reader: which object is focused, names, values,
+// descriptions, the edit fields' text, the results of the commands. The keys go to the window
+// with the focus, as the user presses them.
+#include "unit1.h"
+#include "window_test_support.h"
+
+#include "announcer.h"
+#include "drop_down.h"
+#include "sales_list.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *accessibleOf(QObject *object) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return accessible;
+}
+
+// How a focused object is told apart: the control's name, or its role and accessible name for
+// the objects that are no widget of their own (a cell, a list item).
+QString describe(QAccessibleInterface *accessible) {
+    if (accessible->object() && !accessible->object()->objectName().isEmpty())
+        return accessible->object()->objectName();
+    const QString role = accessible->role() == QAccessible::Cell       ? u"cell"_s
+                         : accessible->role() == QAccessible::ListItem ? u"item"_s
+                         : accessible->role() == QAccessible::List     ? u"list"_s
+                                                                       : u"other"_s;
+    const QString name = accessible->text(QAccessible::Name);
+    return name.isEmpty() ? role : role + u' ' + name;
+}
+
+// Every object under `root` that reports the focused state, the popup lists of the drop-downs
+// and the grid's cells included.
+void collectFocused(QAccessibleInterface *root, QStringList &found) {
+    if (root->state().focused)
+        found.append(describe(root));
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface *child = root->child(i))
+            collectFocused(child, found);
+}
+
+QStringList focusedObjects(QWidget *window) {
+    QStringList found;
+    collectFocused(accessibleOf(window), found);
+    return found;
+}
+
+QAccessibleInterface *fieldOf(DropDown *dropDown) {
+    return accessibleOf(dropDown->lineEdit());
+}
+
+} // namespace
+
+class AccessibilityTest : public WindowTestCase {
+    Q_OBJECT
+
+private slots:
+    void onlyTheControlWithTheKeyboardFocusIsFocused();
+    void anOpenListAndItsItemHoldTheFocusUntilItCloses();
+    void dropDownFieldSpeaksForItsDropDown();
+    void dropDownValueIsTheItemsOwnText_data();
+    void dropDownValueIsTheItemsOwnText();
+    void selectionTheFocusMadeIsNotReported();
+    void dropDownFieldReadsAndEditsLikeTheField();
+    void enterShowsThePickedItemBeforeTheListCloses();
+    void gridReadsEmptyCellsAndComesBackToItsCell();
+    void saveResetAndChartAreAnnounced();
+    void sameResultTwiceIsAnnouncedTwice();
+    void aCommandThatFailsAnnouncesNothing();
+    void windowIsDescribedByTheProgramsName();
+
+private:
+    DropDown *dropDown(const QString &name) const { return control<DropDown>(name); }
+    Announcer *announcer() const { return form()->findChild<Announcer *>(); }
+};
+
+void AccessibilityTest::onlyTheControlWithTheKeyboardFocusIsFocused() {
+    TForm1 *window = form();
+    dropDown(u"Cmbomerk"_s)->setFocus();
+    QCOMPARE(focusedObjects(window), QStringList{u"Cmbomerk"_s});
+    // A drop-down's edit field stands in the drop-down's focus (it is its focus proxy) but
+    // does not claim it: with a value picked and with a text typed.
+    press(Qt::Key_Down);
+    QCOMPARE(focusedObjects(window), QStringList{u"Cmbomerk"_s});
+    press(Qt::Key_Tab);
+    type(u"ma"_s);
+    QCOMPARE(focusedObjects(window), QStringList{u"CmbBulan"_s});
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(window), QStringList{u"EdtJumlah"_s});
+    type(u"12"_s);
+    // In the grid the focus is on its current cell, which the grid holds.
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(window), (QStringList{u"StringGridPenjualan"_s, u"cell kosong"_s}));
+    press(Qt::Key_Down);
+    QCOMPARE(focusedObjects(window), (QStringList{u"StringGridPenjualan"_s, u"cell kosong"_s}));
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(window), QStringList{u"BtnSimpan"_s});
+    // The save sets both drop-downs back to "-Pilih-"; neither takes the focus for it.
+    press(Qt::Key_Return);
+    QCOMPARE(window->salesList().Baris(), std::size_t{2});
+    QCOMPARE(focusedObjects(window), QStringList{u"BtnSimpan"_s});
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(window), QStringList{u"BtnReset"_s});
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    QCOMPARE(focusedObjects(window), QStringList{u"CboPilihBulan"_s});
+    press(Qt::Key_Tab);
+    QCOMPARE(focusedObjects(window), QStringList{u"Cmbomerk"_s});
+}
+
+void AccessibilityTest::anOpenListAndItsItemHoldTheFocusUntilItCloses() {
+    DropDown *month = dropDown(u"CmbBulan"_s);
+    month->setFocus();
+    press(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = month->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(focusedObjects(form()), (QStringList{u"list"_s, u"item -Pilih-"_s}));
+    press(Qt::Key_Down);
+    QCOMPARE(focusedObjects(form()), (QStringList{u"list"_s, u"item JANUARI"_s}));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    // The closed list keeps no current item, which would stay focused ever after.
+    QTRY_VERIFY(!list->currentIndex().isValid());
+    QCOMPARE(focusedObjects(form()), QStringList{u"CmbBulan"_s});
+    // Opened again, the list starts at the drop-down's item.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->currentIndex().row(), 1);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
+    const QList<std::pair<QString, QString>> labelled{{u"Cmbomerk"_s, u"Merk Kendaraan"_s},
+                                                      {u"CmbBulan"_s, u"Bulan"_s},
+                                                      {u"CboPilihBulan"_s, u"Pilih Bulan"_s}};
+    for (const auto &[name, label] : labelled) {
+        DropDown *target = dropDown(name);
+        QCOMPARE(accessibleOf(target)->role(), QAccessible::ComboBox);
+        QCOMPARE(accessibleOf(target)->text(QAccessible::Name), label);
+        QAccessibleInterface *field = fieldOf(target);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), label);
+        QVERIFY(field->state().editable);
+        QVERIFY(!field->state().focusable);
+        QCOMPARE(field->parent()->object(), target);
+    }
+    // What the chart shows stays the month drop-down's description, and its field's.
+    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), QString());
+    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    chartMonth->setFocus();
+    type(u"mar"_s);
+    const QString result = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), result);
+    QCOMPARE(fieldOf(chartMonth)->text(QAccessible::Description), result);
+    // A reset removes the bar, and the description with it.
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), QString());
+}
+
+void AccessibilityTest::dropDownValueIsTheItemsOwnText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("comeBack"); // Tab away and back
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("read"); // what the field reads
+
+    // While the part a completion added is selected the field reads as it shows, so that a
+    // screen reader can tell what was completed.
+    QTest::newRow("a completion") << u"s"_s << false << u"sUZUKI"_s << u"SUZUKI"_s << u"sUZUKI"_s;
+    QTest::newRow("a completion, come back to")
+        << u"s"_s << true << u"sUZUKI"_s << u"SUZUKI"_s << u"SUZUKI"_s;
+    QTest::newRow("an item typed in another case")
+        << u"honda"_s << false << u"honda"_s << u"HONDA"_s << u"HONDA"_s;
+    QTest::newRow("a text naming no item") << u"xyz"_s << true << u"xyz"_s << u"xyz"_s << u"xyz"_s;
+    QTest::newRow("an item and more")
+        << u"hondas"_s << false << u"hondas"_s << u"hondas"_s << u"hondas"_s;
+}
+
+void AccessibilityTest::dropDownValueIsTheItemsOwnText() {
+    QFETCH(QString, typed);
+    QFETCH(bool, comeBack);
+    QFETCH(QString, shown);
+    QFETCH(QString, value);
+    QFETCH(QString, read);
+
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    brand->setFocus();
+    type(typed);
+    if (comeBack) {
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), brand);
+    }
+    QCOMPARE(brand->text(), shown);
+    QCOMPARE(accessibleOf(brand)->text(QAccessible::Value), value);
+    // The field reads with as many characters as it shows, only their case may differ.
+    QAccessibleInterface *field = fieldOf(brand);
+    QCOMPARE(field->text(QAccessible::Value), read);
+    QAccessibleTextInterface *text = field->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), shown.size());
+    QCOMPARE(text->text(0, text->characterCount()), read);
+    QCOMPARE(text->text(1, 3), read.mid(1, 2));
+}
+
+void AccessibilityTest::selectionTheFocusMadeIsNotReported() {
+    DropDown *month = dropDown(u"CmbBulan"_s);
+    dropDown(u"Cmbomerk"_s)->setFocus();
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), month);
+    QAccessibleTextInterface *text = fieldOf(month)->textInterface();
+    QVERIFY(text);
+    // The focus selected "-Pilih-" so that typing replaces it; that is no selection to announce.
+    QVERIFY(month->lineEdit()->hasSelectedText());
+    QCOMPARE(text->selectionCount(), 0);
+    // A selection the user changes is reported.
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 6));
+    // And the part a completion adds, selected so that typing goes on replacing it.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab);
+    type(u"ju"_s);
+    QCOMPARE(month->text(), u"juNI"_s);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(2, 4));
+    QCOMPARE(text->cursorPosition(), month->lineEdit()->cursorPosition());
+}
+
+void AccessibilityTest::dropDownFieldReadsAndEditsLikeTheField() {
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    QSignalSpy changed(brand, &DropDown::changed);
+    QAccessibleInterface *field = fieldOf(brand);
+    QAccessibleTextInterface *text = field->textInterface();
+    QAccessibleEditableTextInterface *editable = field->editableTextInterface();
+    QVERIFY(text && editable);
+    QCOMPARE(text->characterCount(), 7);
+    QCOMPARE(text->text(1, 4), u"Pil"_s);
+    // Offsets past the text, and -1 as the end, stand for the text's end.
+    QCOMPARE(text->text(4, -1), u"ih-"_s);
+    QCOMPARE(text->text(-3, 99), u"-Pilih-"_s);
+    // Each character lies inside the field, left of the next, and is found where it lies.
+    const QRect fieldOnScreen(brand->lineEdit()->mapToGlobal(QPoint(0, 0)),
+                              brand->lineEdit()->size());
+    int lastLeft = -1;
+    for (int i = 0; i < text->characterCount(); ++i) {
+        const QRect character = text->characterRect(i);
+        QVERIFY2(fieldOnScreen.contains(character), qPrintable(QString::number(i)));
+        QVERIFY(character.left() > lastLeft);
+        lastLeft = character.left();
+        // Within a pixel: the narrowest characters here are two pixels wide.
+        const int found = text->offsetAtPoint(character.center());
+        QVERIFY2(std::abs(found - i) <= 1, qPrintable(QString::number(found)));
+    }
+    QVERIFY(text->characterRect(7).isEmpty());
+
+    // An edit from assistive technology is made as the user's: the drop-down follows it.
+    editable->replaceText(0, text->characterCount(), u"yamaha"_s);
+    QCOMPARE(brand->text(), u"yamaha"_s);
+    QCOMPARE(brand->selectedIndex(), 2);
+    QCOMPARE(changed.count(), 1);
+    editable->deleteText(0, 1);
+    QCOMPARE(brand->text(), u"amaha"_s);
+    QCOMPARE(brand->selectedIndex(), -1);
+    editable->insertText(0, u"Y"_s);
+    QCOMPARE(brand->text(), u"Yamaha"_s);
+    QCOMPARE(brand->selectedIndex(), 2);
+    QCOMPARE(changed.count(), 3);
+    field->setText(QAccessible::Value, u"SUZUKI"_s);
+    QCOMPARE(brand->selectedIndex(), 3);
+    QCOMPARE(changed.count(), 4);
+}
+
+void AccessibilityTest::enterShowsThePickedItemBeforeTheListCloses() {
+    // A screen reader announces the drop-down when the focus comes back from its list: by then
+    // it shows the item picked, so the item is not announced a second time as a change.
+    DropDown *month = dropDown(u"CmbBulan"_s);
+    month->setFocus();
+    QSignalSpy changed(month, &DropDown::changed);
+    press(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = month->view();
+    QTRY_VERIFY(list->isVisible());
+    QString shownWhenClosed;
+    struct HideWatcher : QObject {
+        DropDown *dropDown;
+        QString *shown;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Hide && shown->isNull())
+                *shown = dropDown->text();
+            return false;
+        }
+    } watcher;
+    watcher.dropDown = month;
+    watcher.shown = &shownWhenClosed;
+    list->window()->installEventFilter(&watcher);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    list->window()->removeEventFilter(&watcher);
+    QCOMPARE(shownWhenClosed, u"MARET"_s);
+    QCOMPARE(month->selectedIndex(), 3);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), month);
+}
+
+void AccessibilityTest::gridReadsEmptyCellsAndComesBackToItsCell() {
+    auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    QAccessibleTableInterface *table = accessibleOf(grid)->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"MARET"_s);
+    // Empty cells are read as empty, and still show nothing.
+    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), u"kosong"_s);
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), u"kosong"_s);
+    QCOMPARE(grid->model()->index(1, 1).data().toString(), QString());
+
+    dropDown(u"Cmbomerk"_s)->setFocus();
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    const QModelIndex cell = grid->currentIndex();
+    QCOMPARE(std::pair(cell.row(), cell.column()), std::pair(1, 2));
+    QVERIFY(table->cellAt(1, 2)->state().focused);
+    // Left, the grid holds no current cell, so none is focused; back, it is on the same one.
+    press(Qt::Key_Tab);
+    QVERIFY(!grid->currentIndex().isValid());
+    QVERIFY(!table->cellAt(1, 2)->state().focused);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(grid->currentIndex(), cell);
+    QVERIFY(table->cellAt(1, 2)->state().focused);
+}
+
+void AccessibilityTest::saveResetAndChartAreAnnounced() {
+    Announcer *told = announcer();
+    QVERIFY(told);
+    QAccessibleInterface *notification = accessibleOf(told);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    // Nothing is said before a command, and nothing is drawn ever.
+    QVERIFY(!told->isVisible());
+    QCOMPARE(told->message(), QString());
+    QVERIFY(told->geometry().isEmpty());
+    QCOMPARE(told->focusPolicy(), Qt::NoFocus);
+
+    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
+    QVERIFY(told->isVisible());
+    QCOMPARE(told->message(), u"Disimpan: HONDA, MARET, 12"_s);
+    QCOMPARE(notification->text(QAccessible::Name), u"Disimpan: HONDA, MARET, 12"_s);
+    QVERIFY(!notification->state().invisible);
+    QVERIFY(told->geometry().isEmpty());
+
+    // The quantity as it was typed, as the list holds it.
+    QVERIFY(!saveEntry(form(), 2, 3, u"+4"_s));
+    QCOMPARE(told->message(), u"Disimpan: YAMAHA, MARET, +4"_s);
+
+    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3);
+    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: MARET 16"_s);
+    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 7);
+    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: JULI 0"_s);
+
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QCOMPARE(told->message(), u"Daftar Penjualan dikosongkan"_s);
+}
+
+void AccessibilityTest::sameResultTwiceIsAnnouncedTwice() {
+    // A screen reader speaks a notification as it appears: each announcement appears anew.
+    Announcer *told = announcer();
+    struct ShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Show)
+                ++shown;
+            return false;
+        }
+    } counter;
+    told->installEventFilter(&counter);
+    auto *reset = control<QPushButton>(u"BtnReset"_s);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    told->removeEventFilter(&counter);
+    QCOMPARE(counter.shown, 2);
+    QCOMPARE(told->message(), u"Daftar Penjualan dikosongkan"_s);
+}
+
+void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
+    Announcer *told = announcer();
+    // A refused entry is told by its dialog.
+    const auto refused = answerMessageBox(
+        [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
+    QVERIFY(refused);
+    QCOMPARE(told->message(), QString());
+    QVERIFY(!told->isVisible());
+    // So is a quantity the chart cannot count, which leaves the chart and its description.
+    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
+    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3);
+    const QString charted = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
+    QCOMPARE(told->message(), charted);
+    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"APRIL"_s, u"abc"_s});
+    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
+    const auto failed = answerMessageBox([&] { pickWithKeyboard(chartMonth, 4); });
+    QVERIFY(failed);
+    QCOMPARE(failed->text, u"'abc' is not a valid integer value."_s);
+    QCOMPARE(told->message(), charted);
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), charted);
+}
+
+void AccessibilityTest::windowIsDescribedByTheProgramsName() {
+    QAccessibleInterface *window = accessibleOf(form());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), u"Form1"_s);
+    QCOMPARE(window->text(QAccessible::Description), u"Penjualan Kendaraan"_s);
+    QCOMPARE(form()->windowTitle(), u"Form1"_s);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcer.h"
+
+#include "sales_list.h"
+
+#include <QAccessibleWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *announcerAccessibleFactory(const QString &className, QObject *object) {
+    if (className == u"Announcer"_s && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *window)
+    : QWidget(window) {
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(announcerAccessibleFactory);
+        return true;
+    }();
+    setObjectName(u"announcer"_s);
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Announcer::announce(const QString &message) {
+    // A notification is spoken when it appears: it disappears first, so that every message
+    // appears, even one just like the last.
+    hide();
+    setAccessibleName(message);
+    show();
+}
+
+QString Announcer::saved(const sales::SalesEntry &entry) {
+    return u"Disimpan: %1, %2, %3"_s.arg(entry.brand, entry.month, entry.quantity);
+}
+
+QString Announcer::charted(const QString &month, qint64 total) {
+    return u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(month, QString::number(total));
+}
+
+QString Announcer::emptied() {
+    return u"Daftar Penjualan dikosongkan"_s;
+}

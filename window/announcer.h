@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+namespace sales {
+struct SalesEntry;
+}
+
+// Tells a screen reader what a command did, as it happens and without moving the focus: the
+// entry a save wrote, the total a chart shows, that a reset emptied the list. To assistive
+// technology it is a notification that appears with each message, which Orca speaks at once;
+// on the screen it has no size and draws nothing, since the list and the chart show the same.
+class Announcer final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Announcer)
+
+public:
+    explicit Announcer(QWidget *window);
+
+    // Shows the message to assistive technology; the same message again is announced again.
+    void announce(const QString &message);
+    // The message announced last, empty before the first.
+    QString message() const { return accessibleName(); }
+
+    // "Disimpan: HONDA, MARET, 12"
+    static QString saved(const sales::SalesEntry &entry);
+    // "Grafik Total Jumlah Penjualan: MARET 12", as the chart describes itself.
+    static QString charted(const QString &month, qint64 total);
+    // "Daftar Penjualan dikosongkan"
+    static QString emptied();
+};

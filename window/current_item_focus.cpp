@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "current_item_focus.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QPointer>
+
+void reportFocusOnCurrentItem(QAbstractItemView *view) {
+    // Qt sends its own focus event for the view after the view's focus-in handling: this one
+    // goes after it, from the event loop.
+    QMetaObject::invokeMethod(
+        view,
+        [guarded = QPointer<QAbstractItemView>(view)] {
+            if (!guarded || !guarded->hasFocus() || !QAccessible::isActive())
+                return;
+            const QModelIndex current = guarded->currentIndex();
+            QAccessibleInterface *viewInterface = QAccessible::queryAccessibleInterface(guarded);
+            if (!current.isValid() || !viewInterface || !viewInterface->tableInterface())
+                return;
+            QAccessibleInterface *item =
+                viewInterface->tableInterface()->cellAt(current.row(), current.column());
+            if (!item)
+                return;
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
