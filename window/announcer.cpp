@@ -49,3 +49,11 @@ QString Announcer::charted(const QString &month, qint64 total) {
 QString Announcer::emptied() {
     return u"Daftar Penjualan dikosongkan"_s;
 }
+
+QString Announcer::undone(const QString &step) {
+    return u"Diurungkan: %1"_s.arg(step);
+}
+
+QString Announcer::redone(const QString &step) {
+    return u"Diulangi: %1"_s.arg(step);
+}

@@ -29,4 +29,8 @@ public:
     static QString charted(const QString &month, qint64 total);
     // "Daftar Penjualan dikosongkan"
     static QString emptied();
+    // "Diurungkan: Simpan HONDA, MARET, 12", for the step's own text.
+    static QString undone(const QString &step);
+    // "Diulangi: Reset"
+    static QString redone(const QString &step);
 };

@@ -5,10 +5,14 @@
 
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 SaveEntryCommand::SaveEntryCommand(sales::SalesList *list, SalesGrid *grid, sales::SalesEntry entry)
     : m_list(list)
     , m_grid(grid)
-    , m_entry(std::move(entry)) {}
+    , m_entry(std::move(entry)) {
+    setText(u"Simpan %1, %2, %3"_s.arg(m_entry.brand, m_entry.month, m_entry.quantity));
+}
 
 void SaveEntryCommand::redo() {
     const std::size_t row = m_list->Baris();
@@ -21,7 +25,9 @@ void SaveEntryCommand::undo() {
 }
 
 ResetListCommand::ResetListCommand(sales::SalesList *list)
-    : m_list(list) {}
+    : m_list(list) {
+    setText(u"Reset"_s);
+}
 
 void ResetListCommand::redo() {
     m_held = m_list->takeContents();

@@ -8,7 +8,8 @@
 class SalesGrid;
 
 // What a save does to the sales list, as a step the user can undo and do again: the entry is
-// written at the next row, shown in the grid, and taken back on undo.
+// written at the next row, shown in the grid, and taken back on undo. Its text names the entry:
+// "Simpan HONDA, MARET, 12".
 class SaveEntryCommand final : public QUndoCommand {
 public:
     SaveEntryCommand(sales::SalesList *list, SalesGrid *grid, sales::SalesEntry entry);
@@ -24,6 +25,7 @@ private:
 
 // What a reset does to the sales list, as a step the user can undo and do again: the list is
 // prepared, and on undo gets back everything it held, in order, without a text being copied.
+// Its text is "Reset".
 class ResetListCommand final : public QUndoCommand {
 public:
     explicit ResetListCommand(sales::SalesList *list);

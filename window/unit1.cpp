@@ -155,6 +155,16 @@ TForm1::TForm1(QWidget *parent)
     Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
 
     m_announcer = new Announcer(this);
+    // An undo and a redo are told as the save or reset they undo or do again: the step just
+    // undone stands at the history's index, the step just done again right below it.
+    connect(undo, &QAction::triggered, this, [this] {
+        if (const QUndoCommand *step = m_history->command(m_history->index()))
+            m_announcer->announce(Announcer::undone(step->text()));
+    });
+    connect(redo, &QAction::triggered, this, [this] {
+        if (const QUndoCommand *step = m_history->command(m_history->index() - 1))
+            m_announcer->announce(Announcer::redone(step->text()));
+    });
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);

@@ -100,6 +100,7 @@ def use_the_program(orca):
     orca.step("Enter on Reset", ["Return"], hear=["Daftar Penjualan dikosongkan"])
     orca.step("where am I after the reset", [WHERE_AM_I], hear=["Reset push button"],
               never=["combo box"])
+    orca.step("Ctrl+Z undoes the reset", ["ctrl+z"], hear=["Diurungkan: Reset"])
 
     # Typed entries, completed; a quantity that is no integer is refused by its alert.
     orca.step("Tab Tab to Merk Kendaraan", ["Tab", "Tab"],
