@@ -7,11 +7,21 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A step's text names it to whoever is told of its undoing; the undo and redo commands keep
+// their own plain names, so the step's action text, the part after the line break, is empty.
+QString stepText(const QString &step) {
+    return step + u'\n';
+}
+
+} // namespace
+
 SaveEntryCommand::SaveEntryCommand(sales::SalesList *list, SalesGrid *grid, sales::SalesEntry entry)
     : m_list(list)
     , m_grid(grid)
     , m_entry(std::move(entry)) {
-    setText(u"Simpan %1, %2, %3"_s.arg(m_entry.brand, m_entry.month, m_entry.quantity));
+    setText(stepText(u"Simpan %1, %2, %3"_s.arg(m_entry.brand, m_entry.month, m_entry.quantity)));
 }
 
 void SaveEntryCommand::redo() {
@@ -26,7 +36,7 @@ void SaveEntryCommand::undo() {
 
 ResetListCommand::ResetListCommand(sales::SalesList *list)
     : m_list(list) {
-    setText(u"Reset"_s);
+    setText(stepText(u"Reset"_s));
 }
 
 void ResetListCommand::redo() {

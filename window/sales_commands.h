@@ -9,7 +9,7 @@ class SalesGrid;
 
 // What a save does to the sales list, as a step the user can undo and do again: the entry is
 // written at the next row, shown in the grid, and taken back on undo. Its text names the entry:
-// "Simpan HONDA, MARET, 12".
+// "Simpan HONDA, MARET, 12"; it has no action text.
 class SaveEntryCommand final : public QUndoCommand {
 public:
     SaveEntryCommand(sales::SalesList *list, SalesGrid *grid, sales::SalesEntry entry);
@@ -25,7 +25,7 @@ private:
 
 // What a reset does to the sales list, as a step the user can undo and do again: the list is
 // prepared, and on undo gets back everything it held, in order, without a text being copied.
-// Its text is "Reset".
+// Its text is "Reset"; it has no action text.
 class ResetListCommand final : public QUndoCommand {
 public:
     explicit ResetListCommand(sales::SalesList *list);

@@ -394,10 +394,6 @@ void AccessibilityTest::undoAndRedoAreAnnouncedByTheirStep() {
     Announcer *told = announcer();
     QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
-    // The commands name the step they take, as the grid's context menu shows them too.
-    const QList<QAction *> commands = form()->actions();
-    QCOMPARE(commands.size(), 2);
-    QCOMPARE(commands[0]->text(), u"Urungkan Reset"_s);
 
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(told->message(), u"Diurungkan: Reset"_s);
@@ -410,7 +406,6 @@ void AccessibilityTest::undoAndRedoAreAnnouncedByTheirStep() {
 
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(told->message(), u"Diulangi: Simpan HONDA, MARET, 12"_s);
-    QCOMPARE(commands[1]->text(), u"Ulangi Reset"_s);
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(told->message(), u"Diulangi: Reset"_s);
     QCOMPARE(form()->salesList().Baris(), std::size_t{1});

@@ -230,23 +230,19 @@ void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
     const auto key = [](QKeySequence::StandardKey standard) {
         return QKeySequence::keyBindings(standard).value(0).toString();
     };
-    // Undo and redo name the step they would take.
-    const QString saved = u" Simpan HONDA, MARET, 12"_s;
-    const QString undo = u"|"_s + key(QKeySequence::Undo);
-    const QString redo = u"|"_s + key(QKeySequence::Redo);
+    const QString undo = u"Urungkan|"_s + key(QKeySequence::Undo);
+    const QString redo = u"Ulangi|"_s + key(QKeySequence::Redo);
     const QString copy = u"Salin|"_s + key(QKeySequence::Copy);
     const QString selectAll = u"Pilih Semua|"_s + key(QKeySequence::SelectAll);
 
     grid()->setFocus();
     grid()->clearSelection();
-    QCOMPARE(menuItems(),
-             (QStringList{u"Urungkan"_s + saved + undo + u"|on"_s, u"Ulangi"_s + redo + u"|off"_s,
-                          copy + u"|off"_s, selectAll + u"|on"_s}));
+    QCOMPARE(menuItems(), (QStringList{undo + u"|on"_s, redo + u"|off"_s, copy + u"|off"_s,
+                                       selectAll + u"|on"_s}));
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(0, 1));
     QTest::keyClick(grid()->window()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(menuItems(),
-             (QStringList{u"Urungkan"_s + undo + u"|off"_s, u"Ulangi"_s + saved + redo + u"|on"_s,
-                          copy + u"|on"_s, selectAll + u"|on"_s}));
+    QCOMPARE(menuItems(), (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|on"_s,
+                                       selectAll + u"|on"_s}));
 }
 
 void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders_data() {
