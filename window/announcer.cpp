@@ -3,26 +3,13 @@
 
 #include "sales_list.h"
 
-#include <QAccessibleWidget>
+#include "accessible_role.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QAccessibleInterface *announcerAccessibleFactory(const QString &className, QObject *object) {
-    if (className == u"Announcer"_s && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
-
 Announcer::Announcer(QWidget *window)
     : QWidget(window) {
-    [[maybe_unused]] static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(announcerAccessibleFactory);
-        return true;
-    }();
+    giveAccessibleRole<Announcer, QAccessible::Notification>();
     setObjectName(u"announcer"_s);
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bar_chart.h"
 
+#include "accessible_role.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
@@ -38,12 +39,6 @@ QColor topFace(const QColor &color) {
 
 QColor sideFace(const QColor &color) {
     return color.lightness() < 96 ? mix(color, Qt::white, 0.28) : mix(color, Qt::black, 0.3);
-}
-
-QAccessibleInterface *chartAccessibleFactory(const QString &className, QObject *object) {
-    if (className == u"BarChart"_s && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
-    return nullptr;
 }
 
 } // namespace
@@ -97,10 +92,7 @@ QColor BarSeries::pointColor(int point) const {
 BarChart::BarChart(QWidget *parent)
     : QWidget(parent)
     , m_series(new BarSeries(this)) {
-    [[maybe_unused]] static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(chartAccessibleFactory);
-        return true;
-    }();
+    giveAccessibleRole<BarChart, QAccessible::Chart>();
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted, the panel first.
     setAttribute(Qt::WA_OpaquePaintEvent);

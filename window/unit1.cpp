@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit1.h"
 
+#include "accessible_role.h"
 #include "announcer.h"
 #include "bar_chart.h"
 #include "designed_font.h"
@@ -14,7 +15,6 @@
 #include "sales_grid.h"
 #include "sales_list.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,24 +70,14 @@ QStringList monthItems() {
     return items;
 }
 
-// A plain top-level widget is a mere "filler" to assistive technology; this one is the
-// program's window, and a screen reader should announce it as one.
-QAccessibleInterface *windowAccessibleFactory(const QString &className, QObject *object) {
-    if (className == u"TForm1"_s && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , m_salesList(new sales::SalesList(this))
     , m_history(new QUndoStack(this)) {
-    [[maybe_unused]] static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(windowAccessibleFactory);
-        return true;
-    }();
+    // The program's window, which a screen reader should announce as one.
+    giveAccessibleRole<TForm1, QAccessible::Window>();
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Form1"_s);
     // The title names no program; a screen reader says this after the title.
