@@ -41,8 +41,7 @@ void SalesList::writeEntry(const SalesEntry &entry) {
     if (dataRow < m_rows.size()) {
         m_rows[dataRow] = std::move(cells);
         ++m_Baris;
-        emit dataChanged(index(row, 0), index(row, kColumns - 1),
-                         {Qt::DisplayRole, Qt::AccessibleTextRole});
+        rowWasChanged(row);
     } else {
         beginInsertRows({}, row, row);
         m_rows.push_back(std::move(cells));
@@ -64,8 +63,7 @@ void SalesList::removeLastEntry() {
     } else {
         m_rows[dataRow] = Row{};
         --m_Baris;
-        emit dataChanged(index(row, 0), index(row, kColumns - 1),
-                         {Qt::DisplayRole, Qt::AccessibleTextRole});
+        rowWasChanged(row);
     }
 }
 
@@ -82,6 +80,11 @@ void SalesList::restoreContents(Contents &&contents) {
     m_rows = std::move(contents.rows);
     m_Baris = contents.baris;
     endResetModel();
+}
+
+void SalesList::rowWasChanged(int row) {
+    emit dataChanged(index(row, 0), index(row, kColumns - 1),
+                     {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 const QString &SalesList::emptyCell() noexcept {

@@ -103,6 +103,8 @@ public:
 
 private:
     static const QString &emptyCell() noexcept;
+    // Tells the views that a data row's texts changed, as drawn and as read.
+    void rowWasChanged(int row);
 
     Row m_header;
     std::vector<Row> m_rows;

@@ -3,18 +3,17 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QPointer>
 
 void reportFocusOnCurrentItem(QAbstractItemView *view) {
     // Qt sends its own focus event for the view after the view's focus-in handling: this one
-    // goes after it, from the event loop.
+    // goes after it, from the event loop. A view deleted by then takes the call with it.
     QMetaObject::invokeMethod(
         view,
-        [guarded = QPointer<QAbstractItemView>(view)] {
-            if (!guarded || !guarded->hasFocus() || !QAccessible::isActive())
+        [view] {
+            if (!view->hasFocus() || !QAccessible::isActive())
                 return;
-            const QModelIndex current = guarded->currentIndex();
-            QAccessibleInterface *viewInterface = QAccessible::queryAccessibleInterface(guarded);
+            const QModelIndex current = view->currentIndex();
+            QAccessibleInterface *viewInterface = QAccessible::queryAccessibleInterface(view);
             if (!current.isValid() || !viewInterface || !viewInterface->tableInterface())
                 return;
             QAccessibleInterface *item =

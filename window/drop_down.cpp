@@ -359,9 +359,7 @@ void DropDown::keyPressEvent(QKeyEvent *event) {
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed.front().isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const int editEnd = field->hasSelectedText()
-                            ? field->selectionStart() + int(field->selectedText().size())
-                            : field->cursorPosition();
+    const int editEnd = field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition();
     m_inKeyPress = true;
     m_editedByKey = false;
     if (character && editEnd < field->text().size()) {
@@ -490,7 +488,7 @@ void DropDown::selectItemOfText() {
     // gets back its text, cursor and selection.
     const int cursor = field->cursorPosition();
     const int selectionStart = field->selectionStart();
-    const auto selectionLength = int(field->selectedText().size());
+    const int selectionLength = field->selectionLength();
     {
         const QSignalBlocker blocker(this);
         setCurrentIndex(m_selectedIndex);

@@ -24,6 +24,8 @@
 #include <QUndoStack>
 #include <QWindow>
 
+#include <cstdint>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -246,13 +248,15 @@ void TForm1::CboPilihBulanChange(QObject *) {
     const int month = CboPilihBulan->selectedIndex();
     if (!sales::isMonthIndex(month))
         return;
+    const QString monthName = CboPilihBulan->itemText(month);
+    const std::int64_t total = totals.of(month);
     Series1->clearPoints();
-    Series1->addPoint(totals.of(month), CboPilihBulan->itemText(month), Qt::black);
+    Series1->addPoint(total, monthName, Qt::black);
     ChartGrafik->clearTitle();
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
     // The month chosen keeps the chart's result as its description, for whoever comes back.
-    const QString result = Announcer::charted(CboPilihBulan->itemText(month), totals.of(month));
+    const QString result = Announcer::charted(monthName, total);
     CboPilihBulan->setAccessibleDescription(result);
     m_announcer->announce(result);
 }

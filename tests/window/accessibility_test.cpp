@@ -395,18 +395,18 @@ void AccessibilityTest::undoAndRedoAreAnnouncedByTheirStep() {
     QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
 
-    press(Qt::Key_Z, Qt::ControlModifier);
+    press(QKeySequence::Undo);
     QCOMPARE(told->message(), u"Diurungkan: Reset"_s);
-    press(Qt::Key_Z, Qt::ControlModifier);
+    press(QKeySequence::Undo);
     QCOMPARE(told->message(), u"Diurungkan: Simpan HONDA, MARET, 12"_s);
     QCOMPARE(form()->salesList().Baris(), std::size_t{1});
     // With nothing left to undo the key does nothing, and nothing new is said.
-    press(Qt::Key_Z, Qt::ControlModifier);
+    press(QKeySequence::Undo);
     QCOMPARE(told->message(), u"Diurungkan: Simpan HONDA, MARET, 12"_s);
 
-    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    press(QKeySequence::Redo);
     QCOMPARE(told->message(), u"Diulangi: Simpan HONDA, MARET, 12"_s);
-    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    press(QKeySequence::Redo);
     QCOMPARE(told->message(), u"Diulangi: Reset"_s);
     QCOMPARE(form()->salesList().Baris(), std::size_t{1});
 }

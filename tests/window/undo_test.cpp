@@ -14,22 +14,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// A key, pressed on the window that has the focus.
-void press(const QKeySequence &key) {
-    QWindow *window = QGuiApplication::focusWindow();
-    QVERIFY2(window, "no window has the keyboard focus");
-    QTest::keyClick(window, key[0].key(), key[0].keyboardModifiers());
-}
-
-// The first key the desktop binds to the command.
-void press(QKeySequence::StandardKey command) {
-    press(QKeySequence::keyBindings(command).value(0));
-}
-
-} // namespace
-
 class UndoTest : public WindowTestCase {
     Q_OBJECT
 

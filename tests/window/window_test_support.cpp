@@ -20,6 +20,14 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window, key, modifiers);
 }
 
+void press(const QKeySequence &key) {
+    press(key[0].key(), key[0].keyboardModifiers());
+}
+
+void press(QKeySequence::StandardKey command) {
+    press(QKeySequence::keyBindings(command).value(0));
+}
+
 void type(const QString &text) {
     for (const QChar c : text) {
         QWindow *window = QGuiApplication::focusWindow();

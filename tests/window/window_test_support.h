@@ -5,6 +5,7 @@
 
 #include "unit1.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -29,6 +30,10 @@ template <typename T> T *findControl(const QObject *window, const QString &name)
 // A key press as the user makes it: to the window with the focus, or to the open popup list,
 // which Qt hands the key to itself.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The first key of the sequence, pressed the same way.
+void press(const QKeySequence &key);
+// The first key the desktop binds to the command.
+void press(QKeySequence::StandardKey command);
 // Text typed key by key into the window with the focus.
 void type(const QString &text);
 
