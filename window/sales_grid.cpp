@@ -165,8 +165,10 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     m_copy->setEnabled(false);
     connect(m_copy, &QAction::triggered, this, &SalesGrid::copySelection);
     connect(m_selectAll, &QAction::triggered, this, &QAbstractItemView::selectAll);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { m_copy->setEnabled(selectionModel()->hasSelection()); });
+    // Copying follows the selection, which a reset of the list also clears, without a word.
+    const auto followSelection = [this] { m_copy->setEnabled(selectionModel()->hasSelection()); };
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, followSelection);
+    connect(shown, &QAbstractItemModel::modelReset, this, followSelection);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(list, &QAbstractItemModel::modelReset, this, &SalesGrid::applyDesignedSizes);

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -242,6 +243,11 @@ void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(0, 1));
     QTest::keyClick(grid()->window()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(menuItems(), (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|on"_s,
+                                       selectAll + u"|on"_s}));
+    // A reset takes the selection with the list: nothing is left to copy.
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QVERIFY(!grid()->selectionModel()->hasSelection());
+    QCOMPARE(menuItems(), (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|off"_s,
                                        selectAll + u"|on"_s}));
 }
 
