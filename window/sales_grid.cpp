@@ -2,6 +2,8 @@
 #include "sales_grid.h"
 
 #include "current_item_focus.h"
+#include "grid_cell_delegate.h"
+#include "grid_header_style.h"
 #include "sales_list.h"
 #include "tab_separated.h"
 
@@ -9,15 +11,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QIdentityProxyModel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleOption>
-#include <QStyledItemDelegate>
-#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -43,75 +39,6 @@ public:
         if (role == Qt::AccessibleTextRole && value.toString().isEmpty())
             return QStringLiteral("kosong");
         return value;
-    }
-};
-
-// A cell too narrow for its text shows it cut short; the whole text is its tool tip.
-class GridCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override {
-        if (event->type() != QEvent::ToolTip)
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        if (isCutShort(cell, view))
-            QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
-        else
-            QToolTip::hideText();
-        return true;
-    }
-
-private:
-    static bool isCutShort(const QStyleOptionViewItem &cell, const QWidget *view) {
-        const QStyle *style = view->style();
-        // The margin the style leaves on each side of a cell's text.
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
-        return cell.fontMetrics.horizontalAdvance(cell.text) > text.width() - 2 * margin;
-    }
-};
-
-// Paints the fixed brand column like the header row.
-class FixedCellDelegate final : public GridCellDelegate {
-public:
-    using GridCellDelegate::GridCellDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
-        GridCellDelegate::initStyleOption(option, index);
-        option->backgroundBrush = option->palette.button();
-        option->palette.setBrush(QPalette::Text, option->palette.buttonText());
-    }
-};
-
-// Draws the header row as fixed cells, like the brand column: flat in the button face colour
-// with the grid's lines between the cells, and no header at all right of the last column,
-// where the grid's empty background shows.
-class GridHeaderStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget) const override {
-        switch (element) {
-        case CE_HeaderSection: {
-            const QRect cell = option->rect;
-            painter->fillRect(cell, option->palette.button());
-            painter->setPen(QColor::fromRgba(
-                static_cast<QRgb>(styleHint(SH_Table_GridLineColor, option, widget))));
-            painter->drawLine(cell.topRight(), cell.bottomRight());
-            painter->drawLine(cell.bottomLeft(), cell.bottomRight());
-            return;
-        }
-        case CE_HeaderEmptyArea:
-            painter->fillRect(option->rect, option->palette.base());
-            return;
-        default:
-            QProxyStyle::drawControl(element, option, painter, widget);
-        }
     }
 };
 
