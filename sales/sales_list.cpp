@@ -103,7 +103,12 @@ int SalesList::columnCount(const QModelIndex &parent) const {
 QVariant SalesList::data(const QModelIndex &index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !isTextRole(role))
         return {};
-    return cell(index.column(), static_cast<std::size_t>(index.row()) + 1);
+    const QString &text = cell(index.column(), static_cast<std::size_t>(index.row()) + 1);
+    // A screen reader says nothing for a cell with no text, so the user could not tell an empty
+    // cell from a missed one: it reads "kosong" (empty) instead, and still shows nothing.
+    if (role == Qt::AccessibleTextRole && text.isEmpty())
+        return u"kosong"_s;
+    return text;
 }
 
 QVariant SalesList::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -23,7 +23,9 @@ struct SalesEntry {
 //
 // Cells are addressed as in the grid, column first and both from 0: grid row 0 holds the
 // column headers, grid rows 1 and on hold the entries. As a Qt model it shows the data rows
-// only (model row r is grid row r + 1) and gives the header row as its horizontal header.
+// only (model row r is grid row r + 1) and gives the header row as its horizontal header. A
+// cell reads to assistive technology (Qt::AccessibleTextRole) as it shows, but an empty one
+// reads "kosong" (empty).
 // Unlike a fixed grid the list grows by a row for each entry past the last data row, so no
 // entry is ever written where it cannot be shown or counted; preparing it returns it to its
 // designed four empty data rows.

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -28,29 +27,13 @@ constexpr std::array<int, sales::SalesList::kDesignedColumns> kColumnWidths = {6
 constexpr std::array<int, sales::SalesList::kDesignedDataRows> kDataRowHeights = {24, 24, 23, 24};
 constexpr int kDefaultRowHeight = 24;
 
-// The list as the grid shows it. A screen reader says nothing for a cell with no text, so the
-// user cannot tell an empty cell from a missed one: it reads "kosong" (empty) instead.
-class SpokenCells final : public QIdentityProxyModel {
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-
-    QVariant data(const QModelIndex &index, int role) const override {
-        QVariant value = QIdentityProxyModel::data(index, role);
-        if (role == Qt::AccessibleTextRole && value.toString().isEmpty())
-            return QStringLiteral("kosong");
-        return value;
-    }
-};
-
 } // namespace
 
 SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     : QTableView(parent)
     , m_copy(new QAction(u"Salin"_s, this))
     , m_selectAll(new QAction(u"Pilih Semua"_s, this)) {
-    auto *shown = new SpokenCells(this);
-    shown->setSourceModel(list);
-    setModel(shown);
+    setModel(list);
     setItemDelegate(new GridCellDelegate(this));
     setItemDelegateForColumn(kFixedColumn, new FixedCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,7 +78,7 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     // Copying follows the selection, which a reset of the list also clears, without a word.
     const auto followSelection = [this] { m_copy->setEnabled(selectionModel()->hasSelection()); };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, followSelection);
-    connect(shown, &QAbstractItemModel::modelReset, this, followSelection);
+    connect(list, &QAbstractItemModel::modelReset, this, followSelection);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(list, &QAbstractItemModel::modelReset, this, &SalesGrid::applyDesignedSizes);

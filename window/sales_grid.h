@@ -13,9 +13,9 @@ class SalesList;
 // but not edited, and copied to the clipboard as a spreadsheet takes them. Column widths and
 // row heights are the designed ones, whatever the list does, and the grid scrolls by whole rows.
 //
-// To assistive technology an empty cell reads "kosong" (empty), and entering the grid lands on
-// its current cell, which a screen reader announces with its headers; the grid keeps its
-// current cell while it has no focus, but shows it only while it has.
+// To assistive technology a cell reads as the list answers for it (an empty one "kosong"), and
+// entering the grid lands on its current cell, which a screen reader announces with its
+// headers; the grid keeps its current cell while it has no focus, but shows it only while it has.
 class SalesGrid final : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesGrid)

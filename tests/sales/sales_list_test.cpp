@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using sales::SalesEntry;
@@ -126,6 +128,20 @@ TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
         EXPECT_TRUE(roles.contains(role)) << role;
         EXPECT_EQ(list.data(list.index(0, 1), role).toString(), s(u"MARET")) << role;
     }
+}
+
+TEST(SalesList, AnEmptyCellReadsKosongButShowsNothing) {
+    SalesList list;
+    list.prepare();
+    list.writeEntry({s(u"HONDA"), s(u"MARET"), QString()});
+    for (const auto &[row, column] : {std::pair(0, 2), std::pair(1, 0), std::pair(3, 2)}) {
+        const QModelIndex cell = list.index(row, column);
+        EXPECT_EQ(list.data(cell, Qt::AccessibleTextRole).toString(), s(u"kosong")) << row;
+        EXPECT_EQ(list.data(cell, Qt::DisplayRole).toString(), QString()) << row;
+    }
+    EXPECT_EQ(list.data(list.index(0, 0), Qt::AccessibleTextRole).toString(), s(u"HONDA"));
+    EXPECT_EQ(list.headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+              s(u"Merk Kendaraan"));
 }
 
 // What Qt's model tester finds wrong, collected instead of printed.
