@@ -164,42 +164,88 @@ qreal valueY(const ValueAxis &axis, const QRectF &plot, std::int64_t value) {
     return plot.bottom() - std::clamp(share, 0.0, 1.0) * plot.height();
 }
 
-Layout layOut(const Content &content, QSizeF size, const QFontMetricsF &metrics) {
-    Layout layout;
-    const qreal width = size.width();
-    const qreal height = size.height();
-    const qreal lineHeight = std::ceil(metrics.height());
-    const qreal depth = content.view3D ? kDepth : 0;
-    layout.depth = depth;
+namespace {
 
-    // The title lines, centred at the top.
+// What every part of the layout is measured by.
+struct Measures {
+    const QFontMetricsF &metrics;
+    qreal width = 0;
+    qreal height = 0;
+    qreal lineHeight = 0;
+    qreal depth = 0; // of the 3D view; 0 in the flat one
+
+    qreal markHeight() const { return lineHeight + 2 * kMarkPaddingY; }
+    // The side of a legend item's colour marker.
+    qreal markerSize() const { return std::round(lineHeight * 0.7); }
+};
+
+// The front plane's top and bottom.
+struct Rows {
+    qreal top = 0;
+    qreal bottom = 0;
+};
+
+// The places every part of the chart but the title is laid out against.
+struct Frame {
+    QRectF plot;
+    qreal markCeiling = 0;    // marks stay below it, clear of the title
+    qreal markRight = 0;      // and left of it, clear of the legend
+    qreal axisTitleWidth = 0; // the axis title's column, right of the left margin
+    qreal labelsRight = 0;    // the tick labels' right edge
+    qreal labelWidth = 0;     // the widest tick label's
+    qreal legendLeft = 0;
+    qreal legendWidth = 0; // 0 with the legend hidden
+};
+
+struct TickLabels {
+    QStringList texts; // one for each tick, in the ticks' order
+    qreal width = 0;   // the widest one's
+};
+
+struct Legend {
+    std::optional<QRectF> frame;
+    QList<LegendItem> items;
+};
+
+qreal radians(int degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+// The title lines, centred at the top.
+QList<Text> titleLines(const QStringList &lines, const Measures &m) {
+    QList<Text> laidOut;
     qreal y = kMargin;
-    for (const QString &line : content.titleLines) {
-        const qreal room = std::max<qreal>(width - 2 * kMargin, 0);
-        layout.titleLines.append(
-            {QRectF(kMargin, y, room, lineHeight), metrics.elidedText(line, Qt::ElideRight, room)});
-        y += lineHeight;
+    for (const QString &line : lines) {
+        const qreal room = std::max<qreal>(m.width - 2 * kMargin, 0);
+        laidOut.append({QRectF(kMargin, y, room, m.lineHeight),
+                        m.metrics.elidedText(line, Qt::ElideRight, room)});
+        y += m.lineHeight;
     }
-    const qreal titleBottom = y;
-    // Marks stay clear of the title.
-    const qreal markCeiling = titleBottom + 1;
+    return laidOut;
+}
 
-    // The front plane's top and bottom: room above for the back wall and the top tick's label,
-    // room below for the bars' labels.
-    const qreal plotTop = std::round(titleBottom + kGap + std::max(depth, lineHeight / 2));
-    const qreal plotBottom =
-        std::max(plotTop, std::round(height - kMargin - lineHeight - kTickLength));
-    const qreal plotHeight = plotBottom - plotTop;
+qreal bottomOf(const QList<Text> &titleLines) {
+    return titleLines.isEmpty() ? kMargin : titleLines.last().box.bottom();
+}
 
+// Room above the front plane for the back wall and the top tick's label, room below it for the
+// bars' labels.
+Rows plotRows(qreal titleBottom, const Measures &m) {
+    const qreal top = std::round(titleBottom + kGap + std::max(m.depth, m.lineHeight / 2));
+    return {top, std::max(top, std::round(m.height - kMargin - m.lineHeight - kTickLength))};
+}
+
+// The value axis for the points on a plot between the rows, leaving their marks the room.
+ValueAxis axisFor(const Content &content, const Measures &m, Rows rows, qreal markCeiling) {
+    const qreal plotHeight = rows.bottom - rows.top;
     // A positive bar's mark may use the room between the plot and the title; a negative bar's
     // mark stays inside the plot, clear of the floor and the bars' labels.
-    const qreal markHeight = lineHeight + 2 * kMarkPaddingY;
-    const qreal markExtent = content.marksVisible ? content.markArrowLength + markHeight : 0;
+    const qreal markExtent = content.marksVisible ? content.markArrowLength + m.markHeight() : 0;
     // Both sides keep the larger room, so that a total and its negative get axes that mirror
     // each other, labelled in the same form.
     const int roomAbove =
-        static_cast<int>(std::ceil(markExtent + depth / 2 - (plotTop - markCeiling)));
-    const int roomBelow = static_cast<int>(std::ceil(markExtent + depth + kGap));
+        static_cast<int>(std::ceil(markExtent + m.depth / 2 - (rows.top - markCeiling)));
+    const int roomBelow = static_cast<int>(std::ceil(markExtent + m.depth + kGap));
     const int room = content.marksVisible ? std::max(roomAbove, roomBelow) : 0;
 
     std::int64_t lowest = 0;
@@ -208,13 +254,13 @@ Layout layOut(const Content &content, QSizeF size, const QFontMetricsF &metrics)
         lowest = std::min(lowest, point.value);
         highest = std::max(highest, point.value);
     }
-    const int maxIntervals = static_cast<int>(plotHeight / (lineHeight * kTickSpacingInLines));
-    layout.axis =
-        valueAxis(lowest, highest, static_cast<int>(plotHeight), room, room, maxIntervals);
+    const int maxIntervals = static_cast<int>(plotHeight / (m.lineHeight * kTickSpacingInLines));
+    return valueAxis(lowest, highest, static_cast<int>(plotHeight), room, room, maxIntervals);
+}
 
-    // One form for every tick label, whatever its sign: the full digits while the widest
-    // value fits beside the plot with a sign, the short form past that.
-    const QList<std::int64_t> ticks = layout.axis.ticks();
+// One form for every tick label, whatever its sign: the full digits while the widest value
+// fits beside the plot with a sign, the short form past that.
+TickLabels tickLabels(const QList<std::int64_t> &ticks, const QFontMetricsF &metrics) {
     qreal widestFull = 0;
     for (const std::int64_t tick : ticks) {
         QString text = wholeText(tick);
@@ -223,140 +269,210 @@ Layout layOut(const Content &content, QSizeF size, const QFontMetricsF &metrics)
         widestFull = std::max(widestFull, metrics.horizontalAdvance(text));
     }
     const bool shortForm = widestFull > metrics.horizontalAdvance(u"-8888888"_s);
-    QStringList tickLabels;
-    qreal labelWidth = 0;
+    TickLabels labels;
     for (const std::int64_t tick : ticks) {
-        tickLabels.append(shortForm ? shortText(tick) : wholeText(tick));
-        labelWidth = std::max(labelWidth, std::ceil(metrics.horizontalAdvance(tickLabels.last())));
+        labels.texts.append(shortForm ? shortText(tick) : wholeText(tick));
+        labels.width =
+            std::max(labels.width, std::ceil(metrics.horizontalAdvance(labels.texts.last())));
     }
+    return labels;
+}
 
-    // Across: the axis title, the tick labels, the ticks, the plot and its depth, the legend.
+// Across: the axis title, the tick labels, the ticks, the plot and its depth, the legend.
+Frame frameFor(const Content &content, const Measures &m, Rows rows, qreal markCeiling,
+               qreal labelWidth) {
+    Frame frame;
+    frame.markCeiling = markCeiling;
+    frame.labelWidth = labelWidth;
     // The axis title's column is kept while it is empty, so the plot stays where it is when
     // the title comes.
-    const qreal angle = content.leftAxisTitleAngle * std::numbers::pi / 180;
-    const qreal titleTextWidth = std::ceil(metrics.horizontalAdvance(content.leftAxisTitle));
+    const qreal angle = radians(content.leftAxisTitleAngle);
+    const qreal titleTextWidth = std::ceil(m.metrics.horizontalAdvance(content.leftAxisTitle));
     // Rounded first, so that the cosine of a right angle, a hair above 0, adds no pixel.
     const qreal turnedWidth = std::round((std::abs(titleTextWidth * std::cos(angle)) +
-                                          std::abs(lineHeight * std::sin(angle))) *
+                                          std::abs(m.lineHeight * std::sin(angle))) *
                                          64) /
                               64;
-    const qreal axisTitleWidth = std::max(lineHeight, std::ceil(turnedWidth));
-    const qreal labelsRight = kMargin + axisTitleWidth + kGap + labelWidth;
-    const qreal plotLeft = labelsRight + kGap + kTickLength;
-    const qreal marker = std::round(lineHeight * 0.7);
+    frame.axisTitleWidth = std::max(m.lineHeight, std::ceil(turnedWidth));
+    frame.labelsRight = kMargin + frame.axisTitleWidth + kGap + labelWidth;
+    const qreal plotLeft = frame.labelsRight + kGap + kTickLength;
     qreal widestLegendLabel = 0;
     for (const Point &point : content.points)
-        widestLegendLabel = std::max(widestLegendLabel, metrics.horizontalAdvance(point.label));
-    const qreal legendWidth =
+        widestLegendLabel = std::max(widestLegendLabel, m.metrics.horizontalAdvance(point.label));
+    frame.legendWidth =
         content.legendVisible
-            ? std::clamp(std::ceil(widestLegendLabel) + 2 * kLegendPadding + marker + kGap,
-                         std::round(width * kLegendShare), std::round(width * kLegendMostShare))
+            ? std::clamp(std::ceil(widestLegendLabel) + 2 * kLegendPadding + m.markerSize() + kGap,
+                         std::round(m.width * kLegendShare), std::round(m.width * kLegendMostShare))
             : 0;
-    const qreal legendLeft = width - kMargin - legendWidth;
-    const qreal plotRight =
-        std::max(plotLeft, (content.legendVisible ? legendLeft - kGap : width - kMargin) - depth);
-    const QRectF plot(QPointF(plotLeft, plotTop), QPointF(plotRight, plotBottom));
-    layout.plot = plot;
+    frame.legendLeft = m.width - kMargin - frame.legendWidth;
+    frame.markRight = content.legendVisible ? frame.legendLeft - kGap : m.width - kMargin;
+    const qreal plotRight = std::max(plotLeft, frame.markRight - m.depth);
+    frame.plot = QRectF(QPointF(plotLeft, rows.top), QPointF(plotRight, rows.bottom));
+    return frame;
+}
 
-    layout.back = QPolygonF(plot.translated(depth, -depth));
-    layout.back.removeLast(); // QPolygonF(QRectF) repeats the first corner; painting closes it
-    layout.left = sweep(plot.bottomLeft(), plot.topLeft(), depth);
-    layout.floor = sweep(plot.bottomLeft(), plot.bottomRight(), depth);
+// The back wall: the plot moved back.
+QPolygonF backWall(const QRectF &plot, qreal depth) {
+    QPolygonF back(plot.translated(depth, -depth));
+    back.removeLast(); // QPolygonF(QRectF) repeats the first corner; painting closes it
+    return back;
+}
+
+// Each tick on the plot's left edge, its label right-aligned beside it.
+QList<Tick> ticksFor(const ValueAxis &axis, const QList<std::int64_t> &ticks,
+                     const TickLabels &labels, const Frame &frame, const Measures &m) {
+    QList<Tick> laidOut;
     for (qsizetype i = 0; i < ticks.size(); ++i) {
-        const qreal tickY = std::round(valueY(layout.axis, plot, ticks[i]));
-        layout.ticks.append(
-            {tickY,
-             {QRectF(labelsRight - labelWidth, tickY - lineHeight / 2, labelWidth, lineHeight),
-              tickLabels[i]}});
-        const QPointF front(plotLeft, tickY);
-        layout.grid.append(QLineF(front, backOf(front, depth)));
-        layout.grid.append(QLineF(backOf(front, depth), backOf(QPointF(plotRight, tickY), depth)));
+        const qreal tickY = std::round(valueY(axis, frame.plot, ticks[i]));
+        laidOut.append({tickY,
+                        {QRectF(frame.labelsRight - frame.labelWidth, tickY - m.lineHeight / 2,
+                                frame.labelWidth, m.lineHeight),
+                         labels.texts[i]}});
     }
+    return laidOut;
+}
 
-    // The axis title, centred beside the plot; it turns about its centre.
-    const qreal titleRoom = plotHeight + depth;
-    const QString axisTitle = std::abs(std::sin(angle)) > 0.5
-                                  ? metrics.elidedText(content.leftAxisTitle, Qt::ElideRight,
-                                                       std::max<qreal>(titleRoom, 0))
+// For each tick, a line across the left wall and one along the back wall.
+QList<QLineF> gridLines(const QList<Tick> &ticks, const QRectF &plot, qreal depth) {
+    QList<QLineF> grid;
+    for (const Tick &tick : ticks) {
+        const QPointF front(plot.left(), tick.y);
+        grid.append(QLineF(front, backOf(front, depth)));
+        grid.append(QLineF(backOf(front, depth), backOf(QPointF(plot.right(), tick.y), depth)));
+    }
+    return grid;
+}
+
+// The axis title, centred beside the plot; it turns about its centre.
+Text leftAxisTitle(const Content &content, const Measures &m, const Frame &frame) {
+    const QRectF &plot = frame.plot;
+    const qreal titleRoom = plot.height() + m.depth;
+    const QString axisTitle = std::abs(std::sin(radians(content.leftAxisTitleAngle))) > 0.5
+                                  ? m.metrics.elidedText(content.leftAxisTitle, Qt::ElideRight,
+                                                         std::max<qreal>(titleRoom, 0))
                                   : content.leftAxisTitle;
-    const qreal shownTitleWidth = std::ceil(metrics.horizontalAdvance(axisTitle));
-    const QPointF titleCentre(kMargin + axisTitleWidth / 2, (plotTop - depth + plotBottom) / 2);
-    layout.leftAxisTitle = {QRectF(titleCentre.x() - shownTitleWidth / 2,
-                                   titleCentre.y() - lineHeight / 2, shownTitleWidth, lineHeight),
-                            axisTitle};
-    layout.leftAxisTitleAngle = content.leftAxisTitleAngle;
+    const qreal shownTitleWidth = std::ceil(m.metrics.horizontalAdvance(axisTitle));
+    const QPointF titleCentre(kMargin + frame.axisTitleWidth / 2,
+                              (plot.top() - m.depth + plot.bottom()) / 2);
+    return {QRectF(titleCentre.x() - shownTitleWidth / 2, titleCentre.y() - m.lineHeight / 2,
+                   shownTitleWidth, m.lineHeight),
+            axisTitle};
+}
 
-    // The bars, each in its slot along the bottom axis.
-    const qreal markRight = content.legendVisible ? legendLeft - kGap : width - kMargin;
+// A bar's mark: its label, or its value without one, in a box at the end of an arrow.
+Mark markOf(const Point &point, const QRectF &front, qreal arrowLength, const Measures &m,
+            const Frame &frame) {
+    const qreal markHeight = m.markHeight();
+    QString text = point.label.isEmpty() ? wholeText(point.value) : point.label;
+    const qreal textRoom = std::max<qreal>(frame.markRight - kMargin - 2 * kMarkPaddingX, 0);
+    text = m.metrics.elidedText(text, Qt::ElideRight, textRoom);
+    const qreal boxWidth = std::ceil(m.metrics.horizontalAdvance(text)) + 2 * kMarkPaddingX;
+    const bool upwards = point.value >= 0;
+    // Above a bar of 0 or more, from the middle of its top face; below a negative bar, from the
+    // middle of its lower end.
+    const QPointF start = upwards ? QPointF(std::round(front.center().x() + m.depth / 2),
+                                            front.top() - std::round(m.depth / 2))
+                                  : QPointF(std::round(front.center().x()), front.bottom());
+    QPointF tip = start + QPointF(0, upwards ? -arrowLength : arrowLength);
+    const qreal boxLeft = std::clamp(std::round(tip.x() - boxWidth / 2), kMargin,
+                                     std::max(kMargin, frame.markRight - boxWidth));
+    qreal boxTop = upwards ? tip.y() - markHeight : tip.y();
+    // Whole inside the chart and below the title, even where the chart is too small for the bar
+    // to leave its mark the room.
+    boxTop = std::clamp(boxTop, frame.markCeiling,
+                        std::max(frame.markCeiling, m.height - kMargin - markHeight));
+    tip.setY(upwards ? std::max(tip.y(), boxTop + markHeight) : std::min(tip.y(), boxTop));
+    return Mark{QLineF(start, tip), {QRectF(boxLeft, boxTop, boxWidth, markHeight), text}};
+}
+
+// The bars, each in its slot along the bottom axis.
+QList<Bar> barsFor(const Content &content, const Measures &m, const ValueAxis &axis,
+                   const Frame &frame) {
+    const QRectF &plot = frame.plot;
     const qsizetype count = content.points.size();
     const qreal slot = count > 0 ? plot.width() / static_cast<qreal>(count) : 0;
-    const qreal zeroY = std::round(valueY(layout.axis, plot, 0));
+    const qreal zeroY = std::round(valueY(axis, plot, 0));
+    QList<Bar> bars;
     for (qsizetype i = 0; i < count; ++i) {
         const Point &point = content.points[i];
-        const qreal slotLeft = plotLeft + slot * static_cast<qreal>(i);
+        const qreal slotLeft = plot.left() + slot * static_cast<qreal>(i);
         const qreal barWidth = std::round(slot * kBarShare);
         const qreal barLeft = std::round(slotLeft + (slot - barWidth) / 2);
-        const qreal endY = std::round(valueY(layout.axis, plot, point.value));
+        const qreal endY = std::round(valueY(axis, plot, point.value));
         Bar bar;
         bar.front = QRectF(QPointF(barLeft, std::min(endY, zeroY)),
                            QPointF(barLeft + barWidth, std::max(endY, zeroY)));
-        bar.top = sweep(bar.front.topLeft(), bar.front.topRight(), depth);
-        bar.side = sweep(bar.front.topRight(), bar.front.bottomRight(), depth);
+        bar.top = sweep(bar.front.topLeft(), bar.front.topRight(), m.depth);
+        bar.side = sweep(bar.front.topRight(), bar.front.bottomRight(), m.depth);
         bar.color = point.color;
         // Cut short only where the slot is narrower than the label.
-        bar.label = {
-            QRectF(std::round(slotLeft), plotBottom + kTickLength, std::floor(slot), lineHeight),
-            metrics.elidedText(point.label, Qt::ElideRight, std::floor(slot))};
-
-        if (content.marksVisible) {
-            QString text = point.label.isEmpty() ? wholeText(point.value) : point.label;
-            const qreal textRoom = std::max<qreal>(markRight - kMargin - 2 * kMarkPaddingX, 0);
-            text = metrics.elidedText(text, Qt::ElideRight, textRoom);
-            const qreal boxWidth = std::ceil(metrics.horizontalAdvance(text)) + 2 * kMarkPaddingX;
-            const bool upwards = point.value >= 0;
-            // Above a bar of 0 or more, from the middle of its top face; below a negative
-            // bar, from the middle of its lower end.
-            const QPointF start =
-                upwards ? QPointF(std::round(bar.front.center().x() + depth / 2),
-                                  bar.front.top() - std::round(depth / 2))
-                        : QPointF(std::round(bar.front.center().x()), bar.front.bottom());
-            const qreal length = content.markArrowLength;
-            QPointF tip = start + QPointF(0, upwards ? -length : length);
-            const qreal boxLeft = std::clamp(std::round(tip.x() - boxWidth / 2), kMargin,
-                                             std::max(kMargin, markRight - boxWidth));
-            qreal boxTop = upwards ? tip.y() - markHeight : tip.y();
-            // Whole inside the chart and below the title, even where the chart is too small
-            // for the bar to leave its mark the room.
-            boxTop = std::clamp(boxTop, markCeiling,
-                                std::max(markCeiling, height - kMargin - markHeight));
-            tip.setY(upwards ? std::max(tip.y(), boxTop + markHeight) : std::min(tip.y(), boxTop));
-            bar.mark =
-                Mark{QLineF(start, tip), {QRectF(boxLeft, boxTop, boxWidth, markHeight), text}};
-        }
-        layout.bars.append(bar);
+        bar.label = {QRectF(std::round(slotLeft), plot.bottom() + kTickLength, std::floor(slot),
+                            m.lineHeight),
+                     m.metrics.elidedText(point.label, Qt::ElideRight, std::floor(slot))};
+        if (content.marksVisible)
+            bar.mark = markOf(point, bar.front, content.markArrowLength, m, frame);
+        bars.append(bar);
     }
+    return bars;
+}
 
-    // The legend: a marker in each point's colour beside its label.
-    if (content.legendVisible && count > 0) {
-        const qreal textRoom = std::max<qreal>(legendWidth - 2 * kLegendPadding - marker - kGap, 0);
-        const qreal top = plotTop - depth;
-        qreal widest = 0;
-        for (qsizetype i = 0; i < count; ++i) {
-            const Point &point = content.points[i];
-            const QString text = metrics.elidedText(point.label, Qt::ElideRight, textRoom);
-            const qreal textWidth = std::ceil(metrics.horizontalAdvance(text));
-            widest = std::max(widest, textWidth);
-            const qreal itemTop = top + kLegendPadding + lineHeight * static_cast<qreal>(i);
-            const qreal markerLeft = legendLeft + kLegendPadding;
-            layout.legend.append(
-                {QRectF(markerLeft, itemTop + std::round((lineHeight - marker) / 2), marker,
-                        marker),
-                 point.color,
-                 {QRectF(markerLeft + marker + kGap, itemTop, textWidth, lineHeight), text}});
-        }
-        layout.legendFrame = QRectF(legendLeft, top, 2 * kLegendPadding + marker + kGap + widest,
-                                    2 * kLegendPadding + lineHeight * static_cast<qreal>(count));
+// The legend: a marker in each point's colour beside its label.
+Legend legendFor(const Content &content, const Measures &m, const Frame &frame) {
+    Legend legend;
+    const qsizetype count = content.points.size();
+    if (!content.legendVisible || count == 0)
+        return legend;
+    const qreal marker = m.markerSize();
+    const qreal textRoom =
+        std::max<qreal>(frame.legendWidth - 2 * kLegendPadding - marker - kGap, 0);
+    const qreal top = frame.plot.top() - m.depth;
+    qreal widest = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const Point &point = content.points[i];
+        const QString text = m.metrics.elidedText(point.label, Qt::ElideRight, textRoom);
+        const qreal textWidth = std::ceil(m.metrics.horizontalAdvance(text));
+        widest = std::max(widest, textWidth);
+        const qreal itemTop = top + kLegendPadding + m.lineHeight * static_cast<qreal>(i);
+        const qreal markerLeft = frame.legendLeft + kLegendPadding;
+        legend.items.append(
+            {QRectF(markerLeft, itemTop + std::round((m.lineHeight - marker) / 2), marker, marker),
+             point.color,
+             {QRectF(markerLeft + marker + kGap, itemTop, textWidth, m.lineHeight), text}});
     }
+    legend.frame = QRectF(frame.legendLeft, top, 2 * kLegendPadding + marker + kGap + widest,
+                          2 * kLegendPadding + m.lineHeight * static_cast<qreal>(count));
+    return legend;
+}
+
+} // namespace
+
+Layout layOut(const Content &content, QSizeF size, const QFontMetricsF &metrics) {
+    const Measures m{metrics, size.width(), size.height(), std::ceil(metrics.height()),
+                     content.view3D ? kDepth : 0};
+    Layout layout;
+    layout.depth = m.depth;
+    layout.titleLines = titleLines(content.titleLines, m);
+    const qreal titleBottom = bottomOf(layout.titleLines);
+    const Rows rows = plotRows(titleBottom, m);
+    // Marks stay clear of the title.
+    const qreal markCeiling = titleBottom + 1;
+    layout.axis = axisFor(content, m, rows, markCeiling);
+    const QList<std::int64_t> ticks = layout.axis.ticks();
+    const TickLabels labels = tickLabels(ticks, metrics);
+    const Frame frame = frameFor(content, m, rows, markCeiling, labels.width);
+
+    layout.plot = frame.plot;
+    layout.back = backWall(frame.plot, m.depth);
+    layout.left = sweep(frame.plot.bottomLeft(), frame.plot.topLeft(), m.depth);
+    layout.floor = sweep(frame.plot.bottomLeft(), frame.plot.bottomRight(), m.depth);
+    layout.ticks = ticksFor(layout.axis, ticks, labels, frame, m);
+    layout.grid = gridLines(layout.ticks, frame.plot, m.depth);
+    layout.leftAxisTitle = leftAxisTitle(content, m, frame);
+    layout.leftAxisTitleAngle = content.leftAxisTitleAngle;
+    layout.bars = barsFor(content, m, layout.axis, frame);
+    Legend legend = legendFor(content, m, frame);
+    layout.legendFrame = legend.frame;
+    layout.legend = std::move(legend.items);
     return layout;
 }
 
