@@ -90,73 +90,12 @@ TForm1::TForm1(QWidget *parent)
     move(kDesignedPosition);
     resize(kDesignedSize);
 
-    Label3 = placeLabel(this, u"Label3"_s, {16, 504, 229, 20}, u"Penjualan Kendaraan 2013"_s);
-    QFont creditFont = designedFont(16);
-    creditFont.setBold(true);
-    Label3->setFont(creditFont);
-    // The window's background is the button face, so its labels draw in the button's text
-    // colour; the credit line draws in its own.
-    QPalette creditPalette = Label3->palette();
-    creditPalette.setColor(QPalette::WindowText, Qt::red);
-    Label3->setPalette(creditPalette);
-    Label3->setForegroundRole(QPalette::WindowText);
-
-    GroupBox1 = placeGroupBox(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
-    Cmbomerk = placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21},
-                             {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
-    CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
-    EdtJumlah = place<QLineEdit>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
-    // The first time a line edit is focused Qt reports its caret moving before it reports the
-    // focus, and Orca then takes the field for already announced. With the caret placed once
-    // here, the first focus moves no caret and the field is announced by its label.
-    EdtJumlah->setCursorPosition(0);
-    Label1 = placeLabel(GroupBox1, u"Label1"_s, {16, 24, 79, 13}, u"Merk Kendaraan"_s, Cmbomerk);
-    Label2 = placeLabel(GroupBox1, u"Label2"_s, {16, 72, 27, 13}, u"Bulan"_s, CmbBulan);
-    LblJumlah = placeLabel(GroupBox1, u"LblJumlah"_s, {16, 120, 33, 13}, u"Jumlah"_s, EdtJumlah);
-
-    GroupBox2 = placeGroupBox(this, u"GroupBox2"_s, {312, 8, 337, 505}, u"Daftar Penjualan"_s);
-    StringGridPenjualan =
-        place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
-    StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
-    // Saves and resets are undone and done again by the desktop's keys anywhere in the
-    // window, and from the grid's context menu.
-    QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction *redo = m_history->createRedoAction(this, u"Ulangi"_s);
-    redo->setShortcuts(QKeySequence::Redo);
-    addActions({undo, redo});
-    StringGridPenjualan->addWindowCommands({undo, redo});
-
-    GroupBox3 = placeGroupBox(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
-    BtnSimpan = place<QPushButton>(GroupBox3, u"BtnSimpan"_s, {32, 24, 83, 25}, u"Simpan"_s);
-    BtnReset = place<QPushButton>(GroupBox3, u"BtnReset"_s, {144, 24, 75, 25}, u"Reset"_s);
-    // Return and Enter press the focused button, as Space does.
-    for (QPushButton *button : {BtnSimpan, BtnReset})
-        button->setAutoDefault(true);
-
-    GroupBox4 = placeGroupBox(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
-    ChartGrafik = place<BarChart>(GroupBox4, u"ChartGrafik"_s, {8, 48, 280, 185});
-    ChartGrafik->setAccessibleName(u"Grafik"_s);
-    Series1 = ChartGrafik->series();
-    Series1->setObjectName(u"Series1"_s);
-    Series1->setSeriesColor(Qt::red);
-    Series1->setMarksVisible(true);
-    Series1->setMarkArrowLength(20);
-    ChartGrafik->appendTitleLine(u"TChart"_s);
-    CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
-    Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
-
+    buildCreditLine();
+    buildEntryInputs();
+    buildSalesList();
+    buildCommands();
+    buildChart();
     m_announcer = new Announcer(this);
-    // An undo and a redo are told as the save or reset they undo or do again: the step just
-    // undone stands at the history's index, the step just done again right below it.
-    connect(undo, &QAction::triggered, this, [this] {
-        if (const QUndoCommand *step = m_history->command(m_history->index()))
-            m_announcer->announce(Announcer::undone(step->text()));
-    });
-    connect(redo, &QAction::triggered, this, [this] {
-        if (const QUndoCommand *step = m_history->command(m_history->index() - 1))
-            m_announcer->announce(Announcer::redone(step->text()));
-    });
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);
@@ -169,6 +108,83 @@ TForm1::TForm1(QWidget *parent)
     connect(BtnReset, &QPushButton::clicked, this, [this] { BtnResetClick(BtnReset); });
     connect(CboPilihBulan, &DropDown::changed, this,
             [this] { CboPilihBulanChange(CboPilihBulan); });
+}
+
+void TForm1::buildCreditLine() {
+    Label3 = placeLabel(this, u"Label3"_s, {16, 504, 229, 20}, u"Penjualan Kendaraan 2013"_s);
+    QFont creditFont = designedFont(16);
+    creditFont.setBold(true);
+    Label3->setFont(creditFont);
+    // The window's background is the button face, so its labels draw in the button's text
+    // colour; the credit line draws in its own.
+    QPalette creditPalette = Label3->palette();
+    creditPalette.setColor(QPalette::WindowText, Qt::red);
+    Label3->setPalette(creditPalette);
+    Label3->setForegroundRole(QPalette::WindowText);
+}
+
+void TForm1::buildEntryInputs() {
+    GroupBox1 = placeGroupBox(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
+    Cmbomerk = placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21},
+                             {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
+    CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
+    EdtJumlah = place<QLineEdit>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
+    // The first time a line edit is focused Qt reports its caret moving before it reports the
+    // focus, and Orca then takes the field for already announced. With the caret placed once
+    // here, the first focus moves no caret and the field is announced by its label.
+    EdtJumlah->setCursorPosition(0);
+    Label1 = placeLabel(GroupBox1, u"Label1"_s, {16, 24, 79, 13}, u"Merk Kendaraan"_s, Cmbomerk);
+    Label2 = placeLabel(GroupBox1, u"Label2"_s, {16, 72, 27, 13}, u"Bulan"_s, CmbBulan);
+    LblJumlah = placeLabel(GroupBox1, u"LblJumlah"_s, {16, 120, 33, 13}, u"Jumlah"_s, EdtJumlah);
+}
+
+void TForm1::buildSalesList() {
+    GroupBox2 = placeGroupBox(this, u"GroupBox2"_s, {312, 8, 337, 505}, u"Daftar Penjualan"_s);
+    StringGridPenjualan =
+        place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
+    StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
+    // Saves and resets are undone and done again by the desktop's keys anywhere in the
+    // window, and from the grid's context menu.
+    QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction *redo = m_history->createRedoAction(this, u"Ulangi"_s);
+    redo->setShortcuts(QKeySequence::Redo);
+    addActions({undo, redo});
+    StringGridPenjualan->addWindowCommands({undo, redo});
+    // An undo and a redo are told as the save or reset they undo or do again: the step just
+    // undone stands at the history's index, the step just done again right below it. The
+    // announcer is built with the window, before any command can run.
+    connect(undo, &QAction::triggered, this, [this] {
+        if (const QUndoCommand *step = m_history->command(m_history->index()))
+            m_announcer->announce(Announcer::undone(step->text()));
+    });
+    connect(redo, &QAction::triggered, this, [this] {
+        if (const QUndoCommand *step = m_history->command(m_history->index() - 1))
+            m_announcer->announce(Announcer::redone(step->text()));
+    });
+}
+
+void TForm1::buildCommands() {
+    GroupBox3 = placeGroupBox(this, u"GroupBox3"_s, {24, 168, 257, 65}, u"Tombol"_s);
+    BtnSimpan = place<QPushButton>(GroupBox3, u"BtnSimpan"_s, {32, 24, 83, 25}, u"Simpan"_s);
+    BtnReset = place<QPushButton>(GroupBox3, u"BtnReset"_s, {144, 24, 75, 25}, u"Reset"_s);
+    // Return and Enter press the focused button, as Space does.
+    for (QPushButton *button : {BtnSimpan, BtnReset})
+        button->setAutoDefault(true);
+}
+
+void TForm1::buildChart() {
+    GroupBox4 = placeGroupBox(this, u"GroupBox4"_s, {8, 248, 297, 249}, u"Grafik"_s);
+    ChartGrafik = place<BarChart>(GroupBox4, u"ChartGrafik"_s, {8, 48, 280, 185});
+    ChartGrafik->setAccessibleName(u"Grafik"_s);
+    Series1 = ChartGrafik->series();
+    Series1->setObjectName(u"Series1"_s);
+    Series1->setSeriesColor(Qt::red);
+    Series1->setMarksVisible(true);
+    Series1->setMarkArrowLength(20);
+    ChartGrafik->appendTitleLine(u"TChart"_s);
+    CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
+    Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
 }
 
 TForm1::~TForm1() = default;

@@ -48,12 +48,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, each group box with what it holds, at their designed places.
+    void buildCreditLine();
+    void buildEntryInputs(); // "Data Penjualan 2013": brand, month and quantity
+    void buildSalesList();   // "Daftar Penjualan": the grid, with undo and redo
+    void buildCommands();    // "Tombol": Simpan and Reset
+    void buildChart();       // "Grafik": the month to chart and the chart
     void fitFrameToDesignedSize();
 
     sales::SalesList *m_salesList;
     // Saves and resets, for the user to undo and do again.
     QUndoStack *m_history;
-    Announcer *m_announcer;
+    Announcer *m_announcer = nullptr;
 
     QLabel *Label3;
     QGroupBox *GroupBox1;
