@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_commands.h"
 
-#include "sales_grid.h"
-
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,17 +15,14 @@ QString stepText(const QString &step) {
 
 } // namespace
 
-SaveEntryCommand::SaveEntryCommand(sales::SalesList *list, SalesGrid *grid, sales::SalesEntry entry)
+SaveEntryCommand::SaveEntryCommand(sales::SalesList *list, sales::SalesEntry entry)
     : m_list(list)
-    , m_grid(grid)
     , m_entry(std::move(entry)) {
     setText(stepText(u"Simpan %1, %2, %3"_s.arg(m_entry.brand, m_entry.month, m_entry.quantity)));
 }
 
 void SaveEntryCommand::redo() {
-    const std::size_t row = m_list->Baris();
     m_list->writeEntry(m_entry);
-    m_grid->showGridRow(row);
 }
 
 void SaveEntryCommand::undo() {

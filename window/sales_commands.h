@@ -5,21 +5,18 @@
 
 #include <QUndoCommand>
 
-class SalesGrid;
-
 // What a save does to the sales list, as a step the user can undo and do again: the entry is
-// written at the next row, shown in the grid, and taken back on undo. Its text names the entry:
+// written at the next row, and taken back on undo. Its text names the entry:
 // "Simpan HONDA, MARET, 12"; it has no action text.
 class SaveEntryCommand final : public QUndoCommand {
 public:
-    SaveEntryCommand(sales::SalesList *list, SalesGrid *grid, sales::SalesEntry entry);
+    SaveEntryCommand(sales::SalesList *list, sales::SalesEntry entry);
 
     void redo() override;
     void undo() override;
 
 private:
     sales::SalesList *m_list;
-    SalesGrid *m_grid;
     sales::SalesEntry m_entry;
 };
 

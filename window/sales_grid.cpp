@@ -81,18 +81,31 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     connect(list, &QAbstractItemModel::modelReset, this, followSelection);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    connect(list, &QAbstractItemModel::modelReset, this, &SalesGrid::applyDesignedSizes);
+    connect(list, &QAbstractItemModel::modelReset, this, [this] {
+        m_firstNewRow = -1;
+        applyDesignedSizes();
+    });
     connect(list, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) { sizeRows(first, last); });
+            [this](const QModelIndex &, int first, int last) {
+                sizeRows(first, last);
+                // The first of them, not the last: rows that come in together are shown from
+                // where they begin, and the user reads on down.
+                m_firstNewRow = first;
+            });
+    connect(list, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first) {
+        if (m_firstNewRow >= first)
+            m_firstNewRow = -1;
+    });
     applyDesignedSizes();
 }
 
-void SalesGrid::showGridRow(std::size_t row) {
-    if (row == 0 || row > static_cast<std::size_t>(model()->rowCount()))
+void SalesGrid::showNewRows() {
+    const int row = std::exchange(m_firstNewRow, -1);
+    if (row < 0)
         return;
     // A row just added is not yet in the scroll range, which the view updates lazily.
     updateGeometries();
-    scrollTo(model()->index(static_cast<int>(row - 1), 0));
+    scrollTo(model()->index(row, 0));
 }
 
 void SalesGrid::addWindowCommands(const QList<QAction *> &commands) {

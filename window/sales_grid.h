@@ -26,8 +26,12 @@ public:
 
     SalesGrid(sales::SalesList *list, QWidget *parent);
 
-    // Scrolls so that the grid row (1 for the first data row) is in view.
-    void showGridRow(std::size_t row);
+    // Scrolls the rows the list grew by last into view, from the first of them, and does
+    // nothing when it has not grown since the last call. The window calls this once for each
+    // step the user takes. The grid does not scroll as each row comes: after rows came, Qt's
+    // header places the next row it is asked for by a pass over every row, so a million rows
+    // written one by one would scroll in minutes.
+    void showNewRows();
 
     // Puts the window's own commands (undo and redo) at the top of the grid's context menu,
     // above copying and selecting cells.
@@ -59,4 +63,5 @@ private:
     QAction *m_selectAll;
     bool m_pressOnFixedCell = false; // the mouse button went down on the fixed column
     QPersistentModelIndex m_currentWhileUnfocused;
+    int m_firstNewRow = -1; // of the rows the list grew by last; -1 once shown or gone
 };

@@ -143,6 +143,8 @@ void TForm1::buildSalesList() {
     StringGridPenjualan =
         place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
     StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
+    // The row a save adds, or its redo, is scrolled into view once the step is done.
+    connect(m_history, &QUndoStack::indexChanged, StringGridPenjualan, &SalesGrid::showNewRows);
     // Saves and resets are undone and done again by the desktop's keys anywhere in the
     // window, and from the grid's context menu.
     QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
@@ -233,7 +235,7 @@ void TForm1::BtnSimpanClick(QObject *) {
         return;
     }
     const auto &entry = std::get<sales::SalesEntry>(check);
-    m_history->push(new SaveEntryCommand(m_salesList, StringGridPenjualan, entry));
+    m_history->push(new SaveEntryCommand(m_salesList, entry));
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     EdtJumlah->clear();

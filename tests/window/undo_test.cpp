@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -20,6 +21,7 @@ class UndoTest : public WindowTestCase {
 private slots:
     void undoAndRedoASave();
     void undoAndRedoAResetOfAGrownList();
+    void redoingASaveShowsItsRowAgain();
     void everyKeyOfTheDesktopUndoesAndRedoes();
     void aFreshWindowHasNothingToUndo();
     void aRefusedEntryIsNoStep();
@@ -96,6 +98,25 @@ void UndoTest::undoAndRedoAResetOfAGrownList() {
 }
 
 // Here Ctrl+Z undoes, and both Ctrl+Shift+Z and Ctrl+Y redo.
+void UndoTest::redoingASaveShowsItsRowAgain() {
+    for (int i = 1; i <= 40; ++i)
+        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+    QVERIFY(!saveEntry(form(), 2, 6, u"41"_s));
+    auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    const auto newestInView = [grid] {
+        const QModelIndex newest = grid->model()->index(grid->model()->rowCount() - 1, 2);
+        return grid->viewport()->rect().contains(grid->visualRect(newest));
+    };
+    QVERIFY2(newestInView(), "the saved row is in view");
+
+    press(QKeySequence::Undo);
+    QCOMPARE(baris(), 41u);
+    grid->verticalScrollBar()->setValue(0);
+    press(QKeySequence::Redo);
+    QCOMPARE(grid->model()->index(40, 2).data().toString(), u"41"_s);
+    QVERIFY2(newestInView(), "the row done again is in view");
+}
+
 void UndoTest::everyKeyOfTheDesktopUndoesAndRedoes() {
     QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
     const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
