@@ -11,22 +11,23 @@ namespace {
 // The brand drop-down's first item is its placeholder "-Pilih-": no brand chosen yet.
 constexpr int kBrandPlaceholderIndex = 0;
 
-QString incompleteMessage() {
-    return QStringLiteral("Data Harus Diisi Lengkap");
-}
-
 } // namespace
+
+QString EntryRefusal::message() const {
+    return reason == Reason::NotAnInteger ? notAnIntegerMessage(quantity)
+                                          : QStringLiteral("Data Harus Diisi Lengkap");
+}
 
 EntryCheck checkEntry(const EntryInput &input) {
     using Reason = EntryRefusal::Reason;
     if (input.brandIndex == kBrandPlaceholderIndex || input.brandText.trimmed().isEmpty())
-        return EntryRefusal{Reason::Incomplete, incompleteMessage()};
+        return EntryRefusal{Reason::Incomplete, {}};
     if (!isMonthIndex(input.monthIndex))
-        return EntryRefusal{Reason::Incomplete, incompleteMessage()};
+        return EntryRefusal{Reason::Incomplete, {}};
     if (input.quantity.isEmpty())
-        return EntryRefusal{Reason::Incomplete, incompleteMessage()};
+        return EntryRefusal{Reason::Incomplete, {}};
     if (!toInt32(input.quantity))
-        return EntryRefusal{Reason::NotAnInteger, notAnIntegerMessage(input.quantity)};
+        return EntryRefusal{Reason::NotAnInteger, input.quantity};
     return SalesEntry{input.brandText, kMonthItems[static_cast<std::size_t>(input.monthIndex)],
                       input.quantity};
 }

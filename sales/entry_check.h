@@ -20,8 +20,12 @@ struct EntryInput {
 struct EntryRefusal {
     enum class Reason { Incomplete, NotAnInteger };
     Reason reason;
-    // "Data Harus Diisi Lengkap", or what the integer rule reports of the quantity
-    QString message;
+    // The quantity as typed, when it is no integer: the text the refusal quotes. Empty for an
+    // incomplete entry.
+    QString quantity;
+
+    // "Data Harus Diisi Lengkap", or what the integer rule reports of the quantity.
+    QString message() const;
 
     bool operator==(const EntryRefusal &) const = default;
 };

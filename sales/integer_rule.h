@@ -18,7 +18,8 @@ namespace sales {
 // signed 32-bit range, and nothing after the last digit. Only ASCII digits count.
 inline std::optional<std::int32_t> toInt32(QStringView text) noexcept;
 
-// "'<text>' is not a valid integer value": what a text that fails the rule reports.
+// "'<text>' is not a valid integer value": what a text that fails the rule reports. The one
+// place the message is made, for the text whole or shortened to be shown.
 QString notAnIntegerMessage(QStringView text);
 
 // The rule is defined here, in the header, so that a loop that runs it over many texts (the

@@ -17,7 +17,7 @@ MonthTotals monthTotals(const SalesList &list) {
         const QString &quantity = list.cell(2, row);
         const std::optional<std::int32_t> value = toInt32(quantity);
         if (!value) {
-            result.error = notAnIntegerMessage(quantity);
+            result.notAnInteger = quantity;
             return result;
         }
         result.byMonth[static_cast<std::size_t>(month - 1)] += *value;

@@ -15,8 +15,9 @@ class SalesList;
 struct MonthTotals {
     // 64-bit, so that no sum of 32-bit quantities can wrap.
     std::array<std::int64_t, 12> byMonth{};
-    // Set when a quantity of a counted row is no integer: the scan stopped there.
-    std::optional<QString> error;
+    // Set when a quantity of a counted row is no integer: that quantity, as the row holds it.
+    // The scan stopped there.
+    std::optional<QString> notAnInteger;
 
     // The total of month 1 ("JANUARI") to 12 ("DESEMBER"); 0 for a number that names no
     // month, since the handlers that ask must never throw.

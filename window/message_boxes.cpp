@@ -2,11 +2,14 @@
 #include "message_boxes.h"
 
 #include "entry_check.h"
+#include "integer_rule.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QString>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,50 +18,56 @@ namespace {
 // The widest a quoted text of the user's is shown in a box, so that the box stays on the screen.
 constexpr int kWidestQuote = 320;
 
-// A message quotes what the user typed between its first and its last apostrophe. When that
-// text is too long for the box, or runs over several lines, its middle gives way to an
-// ellipsis; the box then offers the whole message as its details.
-QString shortened(const QString &message, const QFontMetrics &metrics) {
-    const qsizetype open = message.indexOf(u'\'');
-    const qsizetype close = message.lastIndexOf(u'\'');
-    if (open < 0 || close <= open)
-        return message;
-    QString quoted = message.mid(open + 1, close - open - 1);
+// The integer rule's message as the error display shows it, a sentence closed by a period.
+QString notAnIntegerShown(QStringView quantity) {
+    return sales::notAnIntegerMessage(quantity) + u'.';
+}
+
+// A quoted text too long for the box, or running over several lines, gives its middle way to
+// an ellipsis.
+QString shortened(const QString &quoted, const QFontMetrics &metrics) {
     const bool oneLine = !quoted.contains(u'\n') && !quoted.contains(u'\r');
     if (oneLine && metrics.horizontalAdvance(quoted) <= kWidestQuote)
-        return message;
-    quoted.replace(u'\r', u' ').replace(u'\n', u' ');
-    return message.left(open + 1) + metrics.elidedText(quoted, Qt::ElideMiddle, kWidestQuote) +
-           message.mid(close);
+        return quoted;
+    QString flat = quoted;
+    flat.replace(u'\r', u' ').replace(u'\n', u' ');
+    return metrics.elidedText(flat, Qt::ElideMiddle, kWidestQuote);
 }
 
-void execMessageBox(QWidget *parent, const QString &title, const QString &text) {
-    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    const QString shown = shortened(text, box.fontMetrics());
-    box.setText(shown);
-    if (shown != text)
-        box.setDetailedText(text);
-    box.exec();
+std::unique_ptr<QMessageBox> errorBox(QWidget *parent, const QString &title) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, QString(),
+                                             QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
-// The message as the error display shows it: a period is added when the last character
-// sorts after the period, so a sentence ends with one and "..." is left alone.
-QString withClosingPeriod(const QString &message) {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+void execMessageBox(QWidget *parent, const QString &title, const QString &message) {
+    const std::unique_ptr<QMessageBox> box = errorBox(parent, title);
+    box->setText(message);
+    box->exec();
+}
+
+// The quantity is quoted as it fits the box; when it had to be shortened, the box offers the
+// whole message as its details.
+void execNotAnIntegerBox(QWidget *parent, const QString &title, const QString &quantity) {
+    const std::unique_ptr<QMessageBox> box = errorBox(parent, title);
+    const QString whole = notAnIntegerShown(quantity);
+    const QString shown = notAnIntegerShown(shortened(quantity, box->fontMetrics()));
+    box->setText(shown);
+    if (shown != whole)
+        box->setDetailedText(whole);
+    box->exec();
 }
 
 } // namespace
 
 void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal) {
-    using Reason = sales::EntryRefusal::Reason;
-    execMessageBox(parent, u"Error"_s,
-                   refusal.reason == Reason::NotAnInteger ? withClosingPeriod(refusal.message)
-                                                          : refusal.message);
+    if (refusal.reason == sales::EntryRefusal::Reason::NotAnInteger)
+        execNotAnIntegerBox(parent, u"Error"_s, refusal.quantity);
+    else
+        execMessageBox(parent, u"Error"_s, refusal.message());
 }
 
-void showErrorDisplay(QWidget *parent, const QString &message) {
-    execMessageBox(parent, QCoreApplication::applicationName(), withClosingPeriod(message));
+void showNotAnIntegerError(QWidget *parent, const QString &quantity) {
+    execNotAnIntegerBox(parent, QCoreApplication::applicationName(), quantity);
 }

@@ -259,8 +259,8 @@ void TForm1::BtnResetClick(QObject *) {
 
 void TForm1::CboPilihBulanChange(QObject *) {
     const sales::MonthTotals totals = sales::monthTotals(*m_salesList);
-    if (totals.error) {
-        showErrorDisplay(this, *totals.error);
+    if (totals.notAnInteger) {
+        showNotAnIntegerError(this, *totals.notAnInteger);
         return;
     }
     const int month = CboPilihBulan->selectedIndex();

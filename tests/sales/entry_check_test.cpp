@@ -26,17 +26,30 @@ QString s(const char16_t *text) {
     return QString::fromUtf16(text);
 }
 
-const EntryRefusal incomplete{Reason::Incomplete, s(u"Data Harus Diisi Lengkap")};
+const EntryRefusal incomplete{Reason::Incomplete, {}};
 
 EntryRefusal notAnInteger(const char16_t *quantity) {
-    return {Reason::NotAnInteger, u'\'' + s(quantity) + s(u"' is not a valid integer value")};
+    return {Reason::NotAnInteger, s(quantity)};
+}
+
+// What a refusal of the table says, byte for byte.
+QString messageOf(const EntryRefusal &refusal) {
+    if (refusal.reason == Reason::Incomplete)
+        return s(u"Data Harus Diisi Lengkap");
+    return u'\'' + refusal.quantity + s(u"' is not a valid integer value");
 }
 
 class EntryCheck : public testing::TestWithParam<Case> {};
 
 TEST_P(EntryCheck, AcceptsOnlyCompleteEntries) {
     const Case &c = GetParam();
-    EXPECT_EQ(sales::checkEntry(c.input), c.expected);
+    const sales::EntryCheck checked = sales::checkEntry(c.input);
+    EXPECT_EQ(checked, c.expected);
+    const auto *refusal = std::get_if<EntryRefusal>(&checked);
+    const auto *expected = std::get_if<EntryRefusal>(&c.expected);
+    if (refusal && expected) {
+        EXPECT_EQ(refusal->message(), messageOf(*expected));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -28,7 +28,7 @@ TEST_F(MonthTotals, AddsEveryBrandOfAMonth) {
     add(u"YAMAHA", u"MARET", s(u"7"));
     add(u"SUZUKI", u"APRIL", s(u"$10"));
     const sales::MonthTotals totals = sales::monthTotals(list);
-    ASSERT_FALSE(totals.error);
+    ASSERT_FALSE(totals.notAnInteger);
     EXPECT_EQ(totals.of(3), 12);
     EXPECT_EQ(totals.of(4), 16);
     EXPECT_EQ(totals.of(1), 0);
@@ -42,7 +42,7 @@ TEST_F(MonthTotals, MonthNamesMatchExactlyAndUnmatchedRowsAreNotConverted) {
     add(u"HONDA", u"JANUARI ", s(u"abc"));
     add(u"HONDA", u"JANUARI", s(u"2"));
     const sales::MonthTotals totals = sales::monthTotals(list);
-    ASSERT_FALSE(totals.error) << totals.error->toStdString();
+    ASSERT_FALSE(totals.notAnInteger) << totals.notAnInteger->toStdString();
     EXPECT_EQ(totals.of(1), 2);
 }
 
@@ -50,8 +50,8 @@ TEST_F(MonthTotals, StopsAtTheFirstQuantityThatIsNoInteger) {
     add(u"HONDA", u"APRIL", s(u"12a"));
     add(u"HONDA", u"MEI", s(u"abc"));
     const sales::MonthTotals totals = sales::monthTotals(list);
-    ASSERT_TRUE(totals.error);
-    EXPECT_EQ(*totals.error, s(u"'12a' is not a valid integer value"));
+    ASSERT_TRUE(totals.notAnInteger);
+    EXPECT_EQ(*totals.notAnInteger, s(u"12a"));
 }
 
 TEST_F(MonthTotals, CountsEveryRowOfAGrownList) {
