@@ -11,6 +11,7 @@ struct SalesEntry;
 // entry a save wrote, the total a chart shows, that a reset emptied the list. To assistive
 // technology it is a notification that appears with each message, which Orca speaks at once;
 // on the screen it has no size and draws nothing, since the list and the chart show the same.
+// It stands in for QAccessibleAnnouncementEvent, which Qt has only from 6.8 on.
 class Announcer final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Announcer)

@@ -14,11 +14,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // What assistive technology sees of a drop-down. Qt's own combo box interface names the box
-// by its current text on Linux; a screen reader then announces "-Pilih-" and never says
-// which input it is. Here the name is the label's text (the label whose buddy the drop-down
-// is, or an accessible name set on it), the value is the selected item's own text (what was
-// typed when no item is selected: "SUZUKI" once "s" has completed to "sUZUKI"), and the list
-// and the edit field stay its two children, so the items can still be read and the text edited.
+// by its current text on Linux, by design since Qt 5 (it leaves the label to a relation): a
+// screen reader then announces "-Pilih-" and never says which input it is. Here the name is the
+// label's text (the label whose buddy the drop-down is, or an accessible name set on it), the
+// value is the selected item's own text (what was typed when no item is selected: "SUZUKI" once
+// "s" has completed to "sUZUKI"), and the list and the edit field stay its two children, so the
+// items can still be read and the text edited.
 class DropDownAccessible final : public QAccessibleWidget {
 public:
     explicit DropDownAccessible(DropDown *dropDown)
