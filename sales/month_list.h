@@ -19,6 +19,8 @@ inline constexpr std::array<QLatin1StringView, 13> kMonthItems = {
 
 inline constexpr int kMonthCount = 12;
 
+// Whether the item index names a month: items 1 to 12 are months 1 to 12, so the same test
+// holds for a month's number.
 constexpr bool isMonthIndex(int index) noexcept {
     return index >= 1 && index <= kMonthCount;
 }
