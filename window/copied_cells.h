@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "html_table.h"
+
+#include <QList>
+#include <QMimeData>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Cells of the list as a copy puts them on the clipboard, in two flavours: tab-separated
+// lines, which editors, mail and the program's own paste read, and an HTML table, which
+// spreadsheets and browsers take instead. The lines are written at once, as a copy always
+// wrote them; the table only when a receiver first asks for it, so that a copy that is only
+// pasted as text costs no more than the text.
+class CopiedCells final : public QMimeData {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CopiedCells)
+
+public:
+    CopiedCells(QList<QStringList> rows, sales::HtmlTableLayout layout);
+
+    QStringList formats() const override;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override;
+
+private:
+    mutable QList<QStringList> m_rows;
+    sales::HtmlTableLayout m_layout;
+    QString m_text;
+    mutable std::optional<QString> m_html;
+};
