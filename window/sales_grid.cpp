@@ -233,8 +233,8 @@ std::unique_ptr<CopiedCells> SalesGrid::selectedCells() const {
     }
     constexpr int kQuantityColumn = 2;
     return std::make_unique<CopiedCells>(
-        std::move(rows), sales::HtmlTableLayout{.headerRow = wholeList,
-                                                .quantityColumn = kQuantityColumn - left});
+        std::move(rows),
+        sales::HtmlTableLayout{.headerRow = wholeList, .quantityColumn = kQuantityColumn - left});
 }
 
 int SalesGrid::lastRowHoldingAnything() const {

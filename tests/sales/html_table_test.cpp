@@ -44,7 +44,9 @@ struct Case {
 
 // A quantity in the third column of a data row.
 Case quantity(const char *name, const char16_t *typed, QString cell) {
-    return {name, {{s(u"HONDA"), s(u"MEI"), s(typed)}}, {.quantityColumn = 2},
+    return {name,
+            {{s(u"HONDA"), s(u"MEI"), s(typed)}},
+            {.quantityColumn = 2},
             row({textCell(u"HONDA"), textCell(u"MEI"), cell})};
 }
 
@@ -94,33 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
         brand("blank_alone", s(u" "), u"<pre>&#32;</pre>"),
         brand("blank_beside_a_tab_kept", s(u"A \tB"), u"A&#32;&#9;B"),
         brand("line_breaks_kept", s(u"A\nB\r\nC"), u"A&#10;B&#13;&#10;C"),
-        brand("controls_as_references", QString(u'A') + QChar(1) + QChar(0x7f),
-              u"A&#1;&#127;"),
+        brand("controls_as_references", QString(u'A') + QChar(1) + QChar(0x7f), u"A&#1;&#127;"),
         brand("other_characters_as_they_stand", s(u"é 日本 \U0001F697"), u"é 日本 \U0001F697")),
     [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, HtmlTable,
-    testing::Values(
-        Case{"header_row_of_text_headers",
-             {{s(u"Merk Kendaraan"), s(u"Bulan"), s(u"Jumlah")}, {s(u"HONDA"), s(u"MEI"), s(u"$10")}},
-             {.headerRow = true, .quantityColumn = 2},
-             row({textCell(u"Merk Kendaraan", u"th"), textCell(u"Bulan", u"th"),
-                  textCell(u"Jumlah", u"th")}) +
-                 row({textCell(u"HONDA"), textCell(u"MEI"), numberCell(u"16")})},
-        // A range without the brand column: the quantities stand further left.
-        Case{"quantities_where_the_layout_says",
-             {{s(u"MEI"), s(u"$10")}, {s(u"MARET"), QString()}},
-             {.quantityColumn = 1},
-             row({textCell(u"MEI"), numberCell(u"16")}) + row({textCell(u"MARET"), s(u"<td></td>")})},
-        Case{"no_quantities_copied",
-             {{s(u"12"), s(u"$10")}},
-             {.quantityColumn = -1},
-             row({textCell(u"12"), textCell(u"$10")})},
-        Case{"without_a_header_row_the_first_row_is_data",
-             {{s(u"$10")}},
-             {.headerRow = false, .quantityColumn = 0},
-             row({numberCell(u"16")})}),
+    testing::Values(Case{"header_row_of_text_headers",
+                         {{s(u"Merk Kendaraan"), s(u"Bulan"), s(u"Jumlah")},
+                          {s(u"HONDA"), s(u"MEI"), s(u"$10")}},
+                         {.headerRow = true, .quantityColumn = 2},
+                         row({textCell(u"Merk Kendaraan", u"th"), textCell(u"Bulan", u"th"),
+                              textCell(u"Jumlah", u"th")}) +
+                             row({textCell(u"HONDA"), textCell(u"MEI"), numberCell(u"16")})},
+                    // A range without the brand column: the quantities stand further left.
+                    Case{"quantities_where_the_layout_says",
+                         {{s(u"MEI"), s(u"$10")}, {s(u"MARET"), QString()}},
+                         {.quantityColumn = 1},
+                         row({textCell(u"MEI"), numberCell(u"16")}) +
+                             row({textCell(u"MARET"), s(u"<td></td>")})},
+                    Case{"no_quantities_copied",
+                         {{s(u"12"), s(u"$10")}},
+                         {.quantityColumn = -1},
+                         row({textCell(u"12"), textCell(u"$10")})},
+                    Case{"without_a_header_row_the_first_row_is_data",
+                         {{s(u"$10")}},
+                         {.headerRow = false, .quantityColumn = 0},
+                         row({numberCell(u"16")})}),
     [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
 
 TEST(HtmlTableDocument, IsAWholeUtf8DocumentThatGivesExcelTheTextFormat) {
