@@ -42,6 +42,11 @@ struct Case {
     QString table; // the rows of the table written
 };
 
+// Test names say which case failed; the case's bytes would say nothing.
+void PrintTo(const Case &tested, std::ostream *out) {
+    *out << tested.name;
+}
+
 // A quantity in the third column of a data row.
 Case quantity(const char *name, const char16_t *typed, QString cell) {
     return {name,
