@@ -3,8 +3,6 @@
 
 #include "tab_separated.h"
 
-#include <utility>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -14,10 +12,9 @@ constexpr QLatin1StringView kHtml = "text/html"_L1;
 
 } // namespace
 
-CopiedCells::CopiedCells(QList<QStringList> rows, sales::HtmlTableLayout layout)
-    : m_rows(std::move(rows))
-    , m_layout(layout)
-    , m_text(sales::tabSeparated(m_rows)) {}
+CopiedCells::CopiedCells(const QList<QStringList> &rows, sales::HtmlTableLayout layout)
+    : m_text(sales::tabSeparated(rows))
+    , m_layout(layout) {}
 
 QStringList CopiedCells::formats() const {
     return {kPlainText, kHtml};
@@ -27,10 +24,8 @@ QVariant CopiedCells::retrieveData(const QString &mimeType, QMetaType type) cons
     if (mimeType == kPlainText)
         return m_text;
     if (mimeType == kHtml) {
-        if (!m_html) {
-            m_html = sales::htmlTable(m_rows, m_layout);
-            m_rows = {}; // the table holds them now
-        }
+        if (!m_html)
+            m_html = sales::htmlTable(sales::rowsOfTabSeparated(m_text), m_layout);
         return *m_html;
     }
     return QMimeData::retrieveData(mimeType, type);

@@ -11,16 +11,16 @@
 #include <optional>
 
 // Cells of the list as a copy puts them on the clipboard, in two flavours: tab-separated
-// lines, which editors, mail and the program's own paste read, and an HTML table, which
-// spreadsheets and browsers take instead. The lines are written at once, as a copy always
-// wrote them; the table only when a receiver first asks for it, so that a copy that is only
-// pasted as text costs no more than the text.
+// lines, which editors and mail read, and an HTML table, which spreadsheets and browsers take
+// instead. The lines are written at once, as a copy always wrote them, and are all it holds;
+// the table is made from them only when a receiver first asks for it, so that a copy that is
+// only pasted as text costs no more time or memory than the text.
 class CopiedCells final : public QMimeData {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CopiedCells)
 
 public:
-    CopiedCells(QList<QStringList> rows, sales::HtmlTableLayout layout);
+    CopiedCells(const QList<QStringList> &rows, sales::HtmlTableLayout layout);
 
     QStringList formats() const override;
 
@@ -28,8 +28,7 @@ protected:
     QVariant retrieveData(const QString &mimeType, QMetaType type) const override;
 
 private:
-    mutable QList<QStringList> m_rows;
-    sales::HtmlTableLayout m_layout;
     QString m_text;
+    sales::HtmlTableLayout m_layout;
     mutable std::optional<QString> m_html;
 };

@@ -233,7 +233,7 @@ std::unique_ptr<CopiedCells> SalesGrid::selectedCells() const {
     }
     constexpr int kQuantityColumn = 2;
     return std::make_unique<CopiedCells>(
-        std::move(rows),
+        rows,
         sales::HtmlTableLayout{.headerRow = wholeList, .quantityColumn = kQuantityColumn - left});
 }
 
