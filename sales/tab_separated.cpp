@@ -27,6 +27,28 @@ void appendCell(QString &text, const QString &cell) {
     text += u'"';
 }
 
+// Reads one cell from `at`, which it leaves on the tab or line break after the cell.
+QString readCell(QStringView text, qsizetype &at) {
+    if (at == text.size() || text[at] != u'"') {
+        const qsizetype start = at;
+        while (at < text.size() && text[at] != u'\t' && text[at] != u'\n')
+            ++at;
+        return text.sliced(start, at - start).toString();
+    }
+    QString cell;
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == u'"') {
+            if (at + 1 == text.size() || text[at + 1] != u'"') {
+                ++at; // past the closing quote
+                break;
+            }
+            ++at; // a doubled quote stands for one
+        }
+        cell += text[at];
+    }
+    return cell;
+}
+
 } // namespace
 
 QString tabSeparated(const QList<QStringList> &rows) {
@@ -40,6 +62,23 @@ QString tabSeparated(const QList<QStringList> &rows) {
         text += u'\n';
     }
     return text;
+}
+
+QList<QStringList> rowsOfTabSeparated(QStringView text) {
+    QList<QStringList> rows;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        QStringList row;
+        for (;;) {
+            row.append(readCell(text, at));
+            if (at == text.size() || text[at] == u'\n')
+                break;
+            ++at; // past the tab
+        }
+        rows.append(row);
+        ++at; // past the line break
+    }
+    return rows;
 }
 
 } // namespace sales

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace sales {
 
@@ -12,5 +13,8 @@ namespace sales {
 // quotes, its own double quotes doubled, so that it comes out of the spreadsheet exactly as it
 // went in; every other cell is written as it stands.
 QString tabSeparated(const QList<QStringList> &rows);
+
+// The rows again, cell for cell, from a text that tabSeparated() wrote.
+QList<QStringList> rowsOfTabSeparated(QStringView text);
 
 } // namespace sales

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_grid.h"
 
+#include "copied_cells.h"
 #include "current_item_focus.h"
 #include "grid_cell_delegate.h"
 #include "grid_header_style.h"
 #include "sales_list.h"
-#include "tab_separated.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -116,10 +116,10 @@ void SalesGrid::addWindowCommands(const QList<QAction *> &commands) {
     insertAction(first, separator);
 }
 
-QString SalesGrid::selectedText() const {
+std::unique_ptr<CopiedCells> SalesGrid::selectedCells() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty())
-        return {};
+        return nullptr;
     const QAbstractItemModel *list = model();
     const bool wholeList = wholeListSelected();
     QList<QStringList> rows;
@@ -154,7 +154,10 @@ QString SalesGrid::selectedText() const {
         }
         rows.append(cells);
     }
-    return sales::tabSeparated(rows);
+    constexpr int kQuantityColumn = 2;
+    return std::make_unique<CopiedCells>(
+        rows,
+        sales::HtmlTableLayout{.headerRow = wholeList, .quantityColumn = kQuantityColumn - left});
 }
 
 int SalesGrid::lastRowHoldingAnything() const {
@@ -170,7 +173,7 @@ int SalesGrid::lastRowHoldingAnything() const {
 
 void SalesGrid::copySelection() {
     if (selectionModel()->hasSelection())
-        QGuiApplication::clipboard()->setText(selectedText());
+        QGuiApplication::clipboard()->setMimeData(selectedCells().release());
 }
 
 bool SalesGrid::wholeListSelected() const {

@@ -3,6 +3,9 @@
 
 #include <QTableView>
 
+#include <memory>
+
+class CopiedCells;
 namespace sales {
 class SalesList;
 }
@@ -37,9 +40,10 @@ public:
     // above copying and selecting cells.
     void addWindowCommands(const QList<QAction *> &commands);
 
-    // The selected cells as tab-separated lines, in grid order. With the whole list selected,
-    // the header row comes first and the brand column with its cells.
-    QString selectedText() const;
+    // The selected cells as the clipboard takes them, in grid order, or null with none
+    // selected. With the whole list selected, the header row comes first and the brand column
+    // with its cells.
+    std::unique_ptr<CopiedCells> selectedCells() const;
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

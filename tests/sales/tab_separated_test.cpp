@@ -23,6 +23,11 @@ TEST_P(TabSeparated, GivesTheCellsAsASpreadsheetReadsThem) {
     EXPECT_EQ(sales::tabSeparated(GetParam().rows), GetParam().text);
 }
 
+// What the copy keeps is the text alone: every cell must come back from it as it went in.
+TEST_P(TabSeparated, ReadsBackAsTheSameRows) {
+    EXPECT_EQ(sales::rowsOfTabSeparated(GetParam().text), GetParam().rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, TabSeparated,
     testing::Values(
@@ -37,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
              s(u" 7 \t<b>1</b>\t=1+1\n")},
         Case{"tab_quoted", {{s(u"A\tB")}}, s(u"\"A\tB\"\n")},
         Case{"line_break_quoted", {{s(u"A\nB"), s(u"C\r\nD")}}, s(u"\"A\nB\"\t\"C\r\nD\"\n")},
-        Case{"quotes_doubled", {{s(u"say \"hi\"")}}, s(u"\"say \"\"hi\"\"\"\n")}),
+        Case{"quotes_doubled", {{s(u"say \"hi\"")}}, s(u"\"say \"\"hi\"\"\"\n")},
+        Case{"quoted_cells_at_both_ends",
+             {{s(u"\"A"), s(u"B"), s(u"C\n")}, {QString()}},
+             s(u"\"\"\"A\"\tB\t\"C\n\"\n\n")}),
     [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
 
 } // namespace

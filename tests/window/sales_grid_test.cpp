@@ -2,6 +2,7 @@
 // The sales list's grid as a user meets it: its fixed cells, its look and its scrolling.
 #include "window_test_support.h"
 
+#include "html_table.h"
 #include "sales_list.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -38,6 +40,8 @@ private slots:
     void growingListScrollsByWholeRows();
     void copyPutsTheSelectedCellsOnTheClipboard_data();
     void copyPutsTheSelectedCellsOnTheClipboard();
+    void copyGivesSpreadsheetsTheSameCellsAsATable_data();
+    void copyGivesSpreadsheetsTheSameCellsAsATable();
     void contextMenuListsTheCommandsWithTheirKeys();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders_data();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders();
@@ -198,6 +202,55 @@ void SalesGridTest::copyPutsTheSelectedCellsOnTheClipboard() {
     }
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable_data() {
+    QTest::addColumn<QPoint>("from"); // (row, column) of the cells clicked, or (-1, -1) for Ctrl+A
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<bool>("headerRow");
+    QTest::addColumn<int>("quantityColumn"); // where the table has its number cells
+
+    QTest::newRow("a quantity alone")
+        << QPoint(0, 2) << QPoint(0, 2) << QList<QStringList>{{u"$10"_s}} << false << 0;
+    QTest::newRow("months and quantities")
+        << QPoint(0, 1) << QPoint(1, 2)
+        << QList<QStringList>{{u"MARET"_s, u"$10"_s}, {u"DESEMBER"_s, u"-7"_s}} << false << 1;
+    QTest::newRow("months alone") << QPoint(0, 1) << QPoint(1, 1)
+                                  << QList<QStringList>{{u"MARET"_s}, {u"DESEMBER"_s}} << false
+                                  << -1;
+    QTest::newRow("the whole list")
+        << QPoint(-1, -1) << QPoint(-1, -1)
+        << QList<QStringList>{{u"Merk Kendaraan"_s, u"Bulan"_s, u"Jumlah"_s},
+                              {u"HONDA"_s, u"MARET"_s, u"$10"_s},
+                              {u"YAMAHA"_s, u"DESEMBER"_s, u"-7"_s}}
+        << true << 2;
+}
+
+void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(bool, headerRow);
+    QFETCH(int, quantityColumn);
+    QVERIFY(!saveEntry(form(), 1, 3, u"$10"_s));
+    QVERIFY(!saveEntry(form(), 2, 12, u"-7"_s));
+    QGuiApplication::clipboard()->clear();
+
+    grid()->setFocus();
+    if (from.x() < 0) {
+        QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(from.x(), from.y()));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          centreOf(to.x(), to.y()));
+    }
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->formats(), (QStringList{u"text/plain"_s, u"text/html"_s}));
+    QCOMPARE(copied->html(),
+             sales::htmlTable(rows, {.headerRow = headerRow, .quantityColumn = quantityColumn}));
 }
 
 void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
