@@ -16,7 +16,7 @@ exec "$(dirname "$(readlink -f "$0")")/../with_own_x_server.sh" bash -c '
     "$x_window" wait-wm
     "$1" -qwindowtitle Hacked -qwindowgeometry 100x80+0+0 -reverse & pid=$!
     trap "kill $pid $wm 2>/dev/null || true" EXIT
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1) || true
     [ -n "$window" ] || { echo "no window titled Form1 was mapped"; exit 1; }
     xwininfo -id "$window" | grep -q "Map State: IsViewable" || { echo "Form1 is not viewable"; exit 1; }
     # The frame is there once twm has framed the window, and the outer size once Qt has learnt
