@@ -6,7 +6,7 @@
 # title nor its size.
 set -euo pipefail
 program=$1
-exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' bash -c '
+exec "$(dirname "$(readlink -f "$0")")/../with_own_x_server.sh" bash -c '
     set -euo pipefail
     x_window=$2
     # In the C locale twm makes do with the fonts built into the X server; in a UTF-8 one it wants
@@ -16,12 +16,18 @@ exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' bash -c '
     "$x_window" wait-wm
     "$1" -qwindowtitle Hacked -qwindowgeometry 100x80+0+0 -reverse & pid=$!
     trap "kill $pid $wm 2>/dev/null || true" EXIT
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Form1\$" | head -n 1) || true
     [ -n "$window" ] || { echo "no window titled Form1 was mapped"; exit 1; }
     xwininfo -id "$window" | grep -q "Map State: IsViewable" || { echo "Form1 is not viewable"; exit 1; }
+    # The frame is there once twm has framed the window, and the outer size once Qt has learnt
+    # the frame and sized the window to it.
+    deadline=$((SECONDS + 20))
+    until outer=$("$x_window" outer-size "$window") && [ "$outer" = 681x564 ]; do
+        [ "$SECONDS" -lt "$deadline" ] || { echo "Form1 is $outer with its frame, not 681x564"; exit 1; }
+        sleep 0.1
+    done
+    # Up a second later: the time it is asked to stay up, not a wait for anything.
     sleep 1
-    outer=$("$x_window" outer-size "$window")
-    [ "$outer" = 681x564 ] || { echo "Form1 is $outer with its frame, not 681x564"; exit 1; }
     kill -0 "$pid" 2>/dev/null || { echo "the program ended on its own"; exit 1; }
     "$x_window" close "$window"
     status=0

@@ -44,7 +44,8 @@ def close(screen, window):
     event = protocol.event.ClientMessage(window=window, client_type=protocols,
                                          data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(event, event_mask=X.NoEventMask)
-    screen.flush()
+    # A round trip, so that the request has reached the server before this client ends.
+    screen.sync()
 
 
 def main():

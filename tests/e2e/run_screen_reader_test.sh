@@ -6,5 +6,5 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' \
+exec "$here/../with_own_x_server.sh" \
     dbus-run-session -- /usr/bin/python3 "$here/screen_reader_test.py" "$program"

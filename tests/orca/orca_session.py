@@ -151,12 +151,15 @@ class Session:
     def _log(self, name):
         return os.path.join(self.dir, name + ".log")
 
-    def _come_up(self, name, process, condition, seconds):
+    def _come_up(self, what, process, condition, seconds):
+        """Waits until the piece started as `process` is ready; `what` names it to the user."""
         if not _wait_until(lambda: process.poll() is not None or condition(), seconds) \
                 or process.poll() is not None:
             why = f"ended with status {process.returncode}" if process.poll() is not None \
                 else f"was not ready in {seconds} s"
-            raise Unavailable(f"{name} {why}:\n{_tail(self._log(name))}")
+            # Its log is named after the piece as started, not as told.
+            name = next(name for name, started in self.started if started is process)
+            raise Unavailable(f"{what} {why}:\n{_tail(self._log(name))}")
 
     def _make_env(self):
         home = os.path.join(self.dir, "home")

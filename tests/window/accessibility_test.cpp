@@ -97,54 +97,55 @@ void AccessibilityTest::onlyTheControlWithTheKeyboardFocusIsFocused() {
     QCOMPARE(focusedObjects(window), QStringList{u"Cmbomerk"_s});
     // A drop-down's edit field stands in the drop-down's focus (it is its focus proxy) but
     // does not claim it: with a value picked and with a text typed.
-    press(Qt::Key_Down);
+    QVERIFY(press(Qt::Key_Down));
     QCOMPARE(focusedObjects(window), QStringList{u"Cmbomerk"_s});
-    press(Qt::Key_Tab);
-    type(u"ma"_s);
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY(type(u"ma"_s));
     QCOMPARE(focusedObjects(window), QStringList{u"CmbBulan"_s});
-    press(Qt::Key_Tab);
+    QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(focusedObjects(window), QStringList{u"EdtJumlah"_s});
-    type(u"12"_s);
+    QVERIFY(type(u"12"_s));
     // In the grid the focus is on its current cell, which the grid holds.
-    press(Qt::Key_Tab);
+    QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(focusedObjects(window), (QStringList{u"StringGridPenjualan"_s, u"cell kosong"_s}));
-    press(Qt::Key_Down);
+    QVERIFY(press(Qt::Key_Down));
     QCOMPARE(focusedObjects(window), (QStringList{u"StringGridPenjualan"_s, u"cell kosong"_s}));
-    press(Qt::Key_Tab);
+    QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(focusedObjects(window), QStringList{u"BtnSimpan"_s});
     // The save sets both drop-downs back to "-Pilih-"; neither takes the focus for it.
-    press(Qt::Key_Return);
+    QVERIFY(press(Qt::Key_Return));
     QCOMPARE(window->salesList().Baris(), std::size_t{2});
     QCOMPARE(focusedObjects(window), QStringList{u"BtnSimpan"_s});
-    press(Qt::Key_Tab);
+    QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(focusedObjects(window), QStringList{u"BtnReset"_s});
-    press(Qt::Key_Tab);
-    press(Qt::Key_Down);
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY(press(Qt::Key_Down));
     QCOMPARE(focusedObjects(window), QStringList{u"CboPilihBulan"_s});
-    press(Qt::Key_Tab);
+    QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(focusedObjects(window), QStringList{u"Cmbomerk"_s});
 }
 
 void AccessibilityTest::anOpenListAndItsItemHoldTheFocusUntilItCloses() {
     DropDown *month = dropDown(u"CmbBulan"_s);
     month->setFocus();
-    press(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(press(Qt::Key_Down, Qt::AltModifier));
     QAbstractItemView *list = month->view();
     QTRY_VERIFY(list->isVisible());
     QCOMPARE(focusedObjects(form()), (QStringList{u"list"_s, u"item -Pilih-"_s}));
-    press(Qt::Key_Down);
+    QVERIFY(press(Qt::Key_Down));
     QCOMPARE(focusedObjects(form()), (QStringList{u"list"_s, u"item JANUARI"_s}));
-    press(Qt::Key_Escape);
+    QVERIFY(press(Qt::Key_Escape));
     QTRY_VERIFY(!list->isVisible());
     // The closed list keeps no current item, which would stay focused ever after.
     QTRY_VERIFY(!list->currentIndex().isValid());
     QCOMPARE(focusedObjects(form()), QStringList{u"CmbBulan"_s});
+    QVERIFY(giveKeyboardTo(form()));
     // Opened again, the list starts at the drop-down's item.
-    press(Qt::Key_Down);
-    press(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Down, Qt::AltModifier));
     QTRY_VERIFY(list->isVisible());
     QCOMPARE(list->currentIndex().row(), 1);
-    press(Qt::Key_Escape);
+    QVERIFY(press(Qt::Key_Escape));
     QTRY_VERIFY(!list->isVisible());
 }
 
@@ -168,7 +169,7 @@ void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), QString());
     form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
     chartMonth->setFocus();
-    type(u"mar"_s);
+    QVERIFY(type(u"mar"_s));
     const QString result = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), result);
     QCOMPARE(fieldOf(chartMonth)->text(QAccessible::Description), result);
@@ -205,10 +206,10 @@ void AccessibilityTest::dropDownValueIsTheItemsOwnText() {
 
     DropDown *brand = dropDown(u"Cmbomerk"_s);
     brand->setFocus();
-    type(typed);
+    QVERIFY(type(typed));
     if (comeBack) {
-        press(Qt::Key_Tab);
-        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(press(Qt::Key_Tab));
+        QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier));
         QCOMPARE(QApplication::focusWidget(), brand);
     }
     QCOMPARE(brand->text(), shown);
@@ -226,7 +227,7 @@ void AccessibilityTest::dropDownValueIsTheItemsOwnText() {
 void AccessibilityTest::selectionTheFocusMadeIsNotReported() {
     DropDown *month = dropDown(u"CmbBulan"_s);
     dropDown(u"Cmbomerk"_s)->setFocus();
-    press(Qt::Key_Tab);
+    QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), month);
     QAccessibleTextInterface *text = fieldOf(month)->textInterface();
     QVERIFY(text);
@@ -234,16 +235,16 @@ void AccessibilityTest::selectionTheFocusMadeIsNotReported() {
     QVERIFY(month->lineEdit()->hasSelectedText());
     QCOMPARE(text->selectionCount(), 0);
     // A selection the user changes is reported.
-    press(Qt::Key_Left, Qt::ShiftModifier);
+    QVERIFY(press(Qt::Key_Left, Qt::ShiftModifier));
     QCOMPARE(text->selectionCount(), 1);
     int start = -1;
     int end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, 6));
     // And the part a completion adds, selected so that typing goes on replacing it.
-    press(Qt::Key_Tab, Qt::ShiftModifier);
-    press(Qt::Key_Tab);
-    type(u"ju"_s);
+    QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier));
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY(type(u"ju"_s));
     QCOMPARE(month->text(), u"juNI"_s);
     QCOMPARE(text->selectionCount(), 1);
     text->selection(0, &start, &end);
@@ -301,7 +302,7 @@ void AccessibilityTest::enterShowsThePickedItemBeforeTheListCloses() {
     DropDown *month = dropDown(u"CmbBulan"_s);
     month->setFocus();
     QSignalSpy changed(month, &DropDown::changed);
-    press(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(press(Qt::Key_Down, Qt::AltModifier));
     QAbstractItemView *list = month->view();
     QTRY_VERIFY(list->isVisible());
     QString shownWhenClosed;
@@ -317,10 +318,10 @@ void AccessibilityTest::enterShowsThePickedItemBeforeTheListCloses() {
     watcher.dropDown = month;
     watcher.shown = &shownWhenClosed;
     list->window()->installEventFilter(&watcher);
-    press(Qt::Key_Down);
-    press(Qt::Key_Down);
-    press(Qt::Key_Down);
-    press(Qt::Key_Return);
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Return));
     QTRY_VERIFY(!list->isVisible());
     list->window()->removeEventFilter(&watcher);
     QCOMPARE(shownWhenClosed, u"MARET"_s);
@@ -342,18 +343,18 @@ void AccessibilityTest::gridReadsEmptyCellsAndComesBackToItsCell() {
 
     dropDown(u"Cmbomerk"_s)->setFocus();
     for (int i = 0; i < 3; ++i)
-        press(Qt::Key_Tab);
+        QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), grid);
-    press(Qt::Key_Down);
-    press(Qt::Key_Right);
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Right));
     const QModelIndex cell = grid->currentIndex();
     QCOMPARE(std::pair(cell.row(), cell.column()), std::pair(1, 2));
     QVERIFY(table->cellAt(1, 2)->state().focused);
     // Left, the grid holds no current cell, so none is focused; back, it is on the same one.
-    press(Qt::Key_Tab);
+    QVERIFY(press(Qt::Key_Tab));
     QVERIFY(!grid->currentIndex().isValid());
     QVERIFY(!table->cellAt(1, 2)->state().focused);
-    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier));
     QCOMPARE(QApplication::focusWidget(), grid);
     QCOMPARE(grid->currentIndex(), cell);
     QVERIFY(table->cellAt(1, 2)->state().focused);
@@ -370,7 +371,7 @@ void AccessibilityTest::saveResetAndChartAreAnnounced() {
     QVERIFY(told->geometry().isEmpty());
     QCOMPARE(told->focusPolicy(), Qt::NoFocus);
 
-    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
     QVERIFY(told->isVisible());
     QCOMPARE(told->message(), u"Disimpan: HONDA, MARET, 12"_s);
     QCOMPARE(notification->text(QAccessible::Name), u"Disimpan: HONDA, MARET, 12"_s);
@@ -378,12 +379,12 @@ void AccessibilityTest::saveResetAndChartAreAnnounced() {
     QVERIFY(told->geometry().isEmpty());
 
     // The quantity as it was typed, as the list holds it.
-    QVERIFY(!saveEntry(form(), 2, 3, u"+4"_s));
+    QVERIFY(saveEntry(form(), 2, 3, u"+4"_s));
     QCOMPARE(told->message(), u"Disimpan: YAMAHA, MARET, +4"_s);
 
-    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3);
+    QVERIFY(pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3));
     QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: MARET 16"_s);
-    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 7);
+    QVERIFY(pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 7));
     QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: JULI 0"_s);
 
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
@@ -392,21 +393,21 @@ void AccessibilityTest::saveResetAndChartAreAnnounced() {
 
 void AccessibilityTest::undoAndRedoAreAnnouncedByTheirStep() {
     Announcer *told = announcer();
-    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
 
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(told->message(), u"Diurungkan: Reset"_s);
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(told->message(), u"Diurungkan: Simpan HONDA, MARET, 12"_s);
     QCOMPARE(form()->salesList().Baris(), std::size_t{1});
     // With nothing left to undo the key does nothing, and nothing new is said.
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(told->message(), u"Diurungkan: Simpan HONDA, MARET, 12"_s);
 
-    press(QKeySequence::Redo);
+    QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(told->message(), u"Diulangi: Simpan HONDA, MARET, 12"_s);
-    press(QKeySequence::Redo);
+    QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(told->message(), u"Diulangi: Reset"_s);
     QCOMPARE(form()->salesList().Baris(), std::size_t{1});
 }
@@ -440,13 +441,15 @@ void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
     QCOMPARE(told->message(), QString());
     QVERIFY(!told->isVisible());
     // So is a quantity the chart cannot count, which leaves the chart and its description.
-    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
-    pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3);
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    QVERIFY(pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3));
     const QString charted = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
     QCOMPARE(told->message(), charted);
     form()->salesListForTesting().writeEntry({u"HONDA"_s, u"APRIL"_s, u"abc"_s});
     DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
-    const auto failed = answerMessageBox([&] { pickWithKeyboard(chartMonth, 4); });
+    bool picked = false;
+    const auto failed = answerMessageBox([&] { picked = pickWithKeyboard(chartMonth, 4); });
+    QVERIFY(picked);
     QVERIFY(failed);
     QCOMPARE(failed->text, u"'abc' is not a valid integer value."_s);
     QCOMPARE(told->message(), charted);
@@ -461,5 +464,5 @@ void AccessibilityTest::windowIsDescribedByTheProgramsName() {
     QCOMPARE(form()->windowTitle(), u"Form1"_s);
 }
 
-QTEST_MAIN(AccessibilityTest)
+WINDOW_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

@@ -47,13 +47,13 @@ private:
     const QAbstractItemModel *listed() const {
         return control<QTableView>(u"StringGridPenjualan"_s)->model();
     }
-    void pick(const QString &dropDown, int item);
+    [[nodiscard]] bool pick(const QString &dropDown, int item);
     void paste(QLineEdit *edit, const QString &text);
     std::optional<ShownMessageBox> save();
 };
 
-void BadInputTest::pick(const QString &dropDown, int item) {
-    pickWithKeyboard(control<DropDown>(dropDown), item);
+bool BadInputTest::pick(const QString &dropDown, int item) {
+    return pickWithKeyboard(control<DropDown>(dropDown), item);
 }
 
 // Through the clipboard and Ctrl+V, replacing whatever the input held.
@@ -122,8 +122,8 @@ void BadInputTest::pastedTextIsKeptExactly() {
     auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
     QLineEdit *brand = control<DropDown>(u"Cmbomerk"_s)->lineEdit();
     QLineEdit *month = control<DropDown>(u"CmbBulan"_s)->lineEdit();
-    pick(u"Cmbomerk"_s, 1);
-    pick(u"CmbBulan"_s, 3);
+    QVERIFY(pick(u"Cmbomerk"_s, 1));
+    QVERIFY(pick(u"CmbBulan"_s, 3));
     paste(quantity, u"12"_s);
     QLineEdit *target = input == Input::Quantity ? quantity : input == Input::Brand ? brand : month;
     paste(target, text);
@@ -165,8 +165,8 @@ void BadInputTest::tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails() {
     QFETCH(QString, quantity);
     QFETCH(QString, start);
     QFETCH(QString, end);
-    pick(u"Cmbomerk"_s, 2);
-    pick(u"CmbBulan"_s, 5);
+    QVERIFY(pick(u"Cmbomerk"_s, 2));
+    QVERIFY(pick(u"CmbBulan"_s, 5));
     paste(control<QLineEdit>(u"EdtJumlah"_s), quantity);
     QCOMPARE(control<QLineEdit>(u"EdtJumlah"_s)->text(), quantity);
 
@@ -184,8 +184,8 @@ void BadInputTest::tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails() {
 
 // A quantity that fits is quoted whole, with no details to open.
 void BadInputTest::shortQuantityIsQuotedWholeWithNoDetails() {
-    pick(u"Cmbomerk"_s, 1);
-    pick(u"CmbBulan"_s, 1);
+    QVERIFY(pick(u"Cmbomerk"_s, 1));
+    QVERIFY(pick(u"CmbBulan"_s, 1));
     const QString quantity = u"12345678901234567890"_s;
     paste(control<QLineEdit>(u"EdtJumlah"_s), quantity);
     const std::optional<ShownMessageBox> shown = save();
@@ -198,18 +198,22 @@ void BadInputTest::shortQuantityIsQuotedWholeWithNoDetails() {
 // Leading zeros up to the longest text the input takes still make the value 7.
 void BadInputTest::longestValidQuantityIsChartedAsItsValue() {
     const QString sevenAfterZeros = QString(kLongest - 1, u'0') + u'7';
-    pick(u"Cmbomerk"_s, 3);
-    pick(u"CmbBulan"_s, 3);
+    QVERIFY(pick(u"Cmbomerk"_s, 3));
+    QVERIFY(pick(u"CmbBulan"_s, 3));
     paste(control<QLineEdit>(u"EdtJumlah"_s), sevenAfterZeros);
     QVERIFY(!save());
     QCOMPARE(listed()->index(0, 2).data().toString(), sevenAfterZeros);
 
     auto *chartMonth = control<DropDown>(u"CboPilihBulan"_s);
-    QVERIFY(!answerMessageBox([&] { pickWithKeyboard(chartMonth, 3); }));
+    bool picked = false;
+    const std::optional<ShownMessageBox> error =
+        answerMessageBox([&] { picked = pickWithKeyboard(chartMonth, 3); });
+    QVERIFY2(!error, qPrintable(error ? error->text : QString()));
+    QVERIFY(picked);
     BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointValue(0), 7.0);
 }
 
-QTEST_MAIN(BadInputTest)
+WINDOW_TEST_MAIN(BadInputTest)
 #include "bad_input_test.moc"

@@ -4,6 +4,7 @@
 #include "bar_chart.h"
 #include "chart_layout.h"
 #include "designed_font.h"
+#include "window_test_support.h"
 
 #include <QFontMetricsF>
 #include <QTest>
@@ -203,5 +204,5 @@ void ChartLayoutTest::describesTheExactValue() {
     QCOMPARE(chart.accessibleDescription(), u"Grafik: MEI 9007199254740993"_s);
 }
 
-QTEST_MAIN(ChartLayoutTest)
+WINDOW_TEST_MAIN(ChartLayoutTest)
 #include "chart_layout_test.moc"

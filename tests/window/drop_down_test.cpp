@@ -2,6 +2,7 @@
 #include "drop_down.h"
 
 #include "month_list.h"
+#include "window_test_support.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,7 +58,7 @@ void DropDownTest::init() {
     next = new QLineEdit(window);
     next->move(0, 40);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(giveKeyboardTo(window));
     dropDown->setFocus();
 }
 
@@ -354,5 +355,5 @@ void DropDownTest::enterAddsNothingAndKeepsTheText() {
     QCOMPARE(dropDown->count(), 13);
 }
 
-QTEST_MAIN(DropDownTest)
+WINDOW_TEST_MAIN(DropDownTest)
 #include "drop_down_test.moc"

@@ -88,5 +88,5 @@ void GroupBoxTest::captionSitsOnTheFrameAboveEveryControl() {
             picture.pixel(10, frameTop) != picture.pixel(right, frameTop));
 }
 
-QTEST_MAIN(GroupBoxTest)
+WINDOW_TEST_MAIN(GroupBoxTest)
 #include "group_box_test.moc"

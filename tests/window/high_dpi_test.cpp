@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on a screen of two device pixels to the pixel (run with QT_SCALE_FACTOR=2): it
+// The window on a screen of two device pixels to the pixel (the test's main sets the scale): it
 // keeps its designed size in logical pixels, and draws text and chart with the screen's full
 // resolution rather than drawing at one and being blown up. The main window's tests run at
 // this scale too, for its layout.
@@ -47,8 +47,7 @@ private slots:
 };
 
 void HighDpiTest::initTestCase() {
-    QVERIFY2(qEnvironmentVariable("QT_SCALE_FACTOR") == u"2"_s,
-             "run this test with QT_SCALE_FACTOR=2");
+    QCOMPARE(qApp->devicePixelRatio(), kScale);
 }
 
 // Position and outer size as designed, in logical pixels, drawn with twice the pixels a side.
@@ -77,8 +76,8 @@ void HighDpiTest::drawnAtTheScreensResolution() {
     QFETCH(int, atLeast);
 
     // Chart one entry's month, so the chart shows its title, axes, a bar and its mark.
-    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
-    pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), 3);
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    QVERIFY(pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), 3));
     QCOMPARE(control<BarChart>(u"ChartGrafik"_s)->accessibleDescription(),
              u"Grafik Total Jumlah Penjualan: MARET 12"_s);
 
@@ -90,5 +89,5 @@ void HighDpiTest::drawnAtTheScreensResolution() {
              qPrintable(u"%1 blocks of two by two device pixels show detail"_s.arg(blocks)));
 }
 
-QTEST_MAIN(HighDpiTest)
+WINDOW_TEST_MAIN_AT_SCALE(HighDpiTest, 2)
 #include "high_dpi_test.moc"

@@ -15,15 +15,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void pressTimes(Qt::Key key, int times) {
+[[nodiscard]] bool pressTimes(Qt::Key key, int times) {
     for (int i = 0; i < times; ++i)
-        press(key);
+        HELPER_VERIFY(press(key));
+    return true;
 }
 
 // The named control that has the focus: an editable drop-down's inner edit field carries the
@@ -54,39 +54,40 @@ private slots:
 private:
     // Moves the focus with Tab (or Shift+Tab) until it reaches the control, checking each step
     // lands on a control of the tab order.
-    void tabTo(const QString &name, bool backwards = false);
+    [[nodiscard]] bool tabTo(const QString &name, bool backwards = false);
     // Picks the item at `index` of the focused drop-down, from the placeholder, by arrow keys
     // or by opening its list with F4 and walking it.
-    void pick(int index, bool withList);
+    [[nodiscard]] bool pick(int index, bool withList);
 };
 
-void KeyboardTest::tabTo(const QString &name, bool backwards) {
+bool KeyboardTest::tabTo(const QString &name, bool backwards) {
     static const QStringList order{
         u"Cmbomerk"_s,  u"CmbBulan"_s, u"EdtJumlah"_s,    u"StringGridPenjualan"_s,
         u"BtnSimpan"_s, u"BtnReset"_s, u"CboPilihBulan"_s};
     for (qsizetype step = 0; step < order.size() && focusedControl() != name; ++step) {
-        press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        QVERIFY2(order.contains(focusedControl()),
-                 qPrintable(u"Tab reached \"%1\""_s.arg(focusedControl())));
+        HELPER_VERIFY(press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier));
+        HELPER_VERIFY2(order.contains(focusedControl()),
+                       qPrintable(u"Tab reached \"%1\""_s.arg(focusedControl())));
     }
-    QCOMPARE(focusedControl(), name);
+    HELPER_COMPARE(focusedControl(), name);
+    return true;
 }
 
-void KeyboardTest::pick(int index, bool withList) {
+bool KeyboardTest::pick(int index, bool withList) {
     auto *dropDown = qobject_cast<DropDown *>(QApplication::focusWidget());
-    QVERIFY(dropDown);
-    QCOMPARE(dropDown->selectedIndex(), 0);
-    if (!withList) {
-        pressTimes(Qt::Key_Down, index);
-        return;
-    }
-    press(Qt::Key_F4);
-    QTRY_VERIFY(dropDown->view()->isVisible());
-    pressTimes(Qt::Key_Down, index);
-    press(Qt::Key_Return);
-    QTRY_VERIFY(!dropDown->view()->isVisible());
+    HELPER_VERIFY(dropDown);
+    HELPER_COMPARE(dropDown->selectedIndex(), 0);
+    if (!withList)
+        return pressTimes(Qt::Key_Down, index);
+    HELPER_VERIFY(press(Qt::Key_F4));
+    HELPER_TRY_VERIFY(dropDown->view()->isVisible());
+    HELPER_VERIFY(pressTimes(Qt::Key_Down, index));
+    HELPER_VERIFY(press(Qt::Key_Return));
+    HELPER_TRY_VERIFY(!dropDown->view()->isVisible());
     // The list closes back onto the drop-down, so the next Tab goes on from there.
-    QCOMPARE(focusedControl(), dropDown->objectName());
+    HELPER_VERIFY(giveKeyboardTo(dropDown));
+    HELPER_COMPARE(focusedControl(), dropDown->objectName());
+    return true;
 }
 
 void KeyboardTest::focusStartsOnTheFirstInput() {
@@ -121,16 +122,16 @@ void KeyboardTest::wholeEntryChartAndReset() {
     BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
 
     // The entry.
-    tabTo(u"Cmbomerk"_s);
-    pick(brand, withList);
+    QVERIFY(tabTo(u"Cmbomerk"_s));
+    QVERIFY(pick(brand, withList));
     QCOMPARE(control<DropDown>(u"Cmbomerk"_s)->text(), brandText);
-    tabTo(u"CmbBulan"_s);
-    pick(month, withList);
+    QVERIFY(tabTo(u"CmbBulan"_s));
+    QVERIFY(pick(month, withList));
     QCOMPARE(control<DropDown>(u"CmbBulan"_s)->text(), monthText);
-    tabTo(u"EdtJumlah"_s);
-    type(quantity);
-    tabTo(u"BtnSimpan"_s);
-    press(Qt::Key_Space);
+    QVERIFY(tabTo(u"EdtJumlah"_s));
+    QVERIFY(type(quantity));
+    QVERIFY(tabTo(u"BtnSimpan"_s));
+    QVERIFY(press(Qt::Key_Space));
 
     QCOMPARE(list.cell(0, 1), brandText);
     QCOMPARE(list.cell(1, 1), monthText);
@@ -142,15 +143,15 @@ void KeyboardTest::wholeEntryChartAndReset() {
     QCOMPARE(focusedControl(), u"BtnSimpan"_s);
 
     // The chart of the entry's month: one bar, its total.
-    tabTo(u"CboPilihBulan"_s);
-    pick(month, withList);
+    QVERIFY(tabTo(u"CboPilihBulan"_s));
+    QVERIFY(pick(month, withList));
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointLabel(0), monthText);
     QCOMPARE(series->pointValue(0), total);
 
     // Back to the reset button, which empties the list and takes the bar away.
-    tabTo(u"BtnReset"_s, true);
-    press(Qt::Key_Space);
+    QVERIFY(tabTo(u"BtnReset"_s, true));
+    QVERIFY(press(Qt::Key_Space));
     QCOMPARE(list.Baris(), 1u);
     QVERIFY(list.cell(0, 1).isEmpty());
     QCOMPARE(series->pointCount(), 0);
@@ -160,54 +161,35 @@ void KeyboardTest::wholeEntryChartAndReset() {
 
 void KeyboardTest::refusalIsAnsweredAndLeftByKeys() {
     // Only a brand chosen: the save is refused, and Enter closes the message.
-    pick(1, false);
-    tabTo(u"BtnSimpan"_s);
-    QString shown;
-    // The box is modal and runs its own event loop: wait for it to take the keyboard focus,
-    // then answer it with Enter as the user would.
-    QTimer answer;
-    answer.setInterval(10);
-    connect(&answer, &QTimer::timeout, form(), [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || QGuiApplication::focusWindow() != box->windowHandle())
-            return;
-        answer.stop();
-        shown = box->text();
-        press(Qt::Key_Return);
-    });
-    answer.start();
-    QTimer giveUp; // a guard against a box that never takes the focus, not a measurement
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, form(), [] {
-        if (QWidget *box = QApplication::activeModalWidget())
-            box->close();
-    });
-    giveUp.start(10'000);
-    press(Qt::Key_Space);
-    answer.stop();
-    giveUp.stop();
-    QCOMPARE(shown, u"Data Harus Diisi Lengkap"_s);
+    QVERIFY(pick(1, false));
+    QVERIFY(tabTo(u"BtnSimpan"_s));
+    // The box is modal and runs its own event loop: once it has the keyboard focus, Enter
+    // answers it, as the user would.
+    bool pressed = false;
+    const std::optional<ShownMessageBox> shown =
+        answerMessageBox([&] { pressed = press(Qt::Key_Space); }, Answer::PressReturn);
+    QVERIFY(pressed);
+    QVERIFY(shown);
+    QCOMPARE(shown->text, u"Data Harus Diisi Lengkap"_s);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(form()->salesList().Baris(), 1u);
 
-    // A window manager gives the window the focus back when the box closes; offscreen there
-    // is none to do it. Inside the window the focus is where it was, and the entry goes on.
-    form()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    // Back in the window the focus is where it was, and the entry goes on.
+    QVERIFY(giveKeyboardTo(form()));
     QCOMPARE(focusedControl(), u"BtnSimpan"_s);
-    tabTo(u"CmbBulan"_s, true);
-    pick(5, false);
-    tabTo(u"EdtJumlah"_s);
-    type(u"4"_s);
-    tabTo(u"BtnSimpan"_s);
-    press(Qt::Key_Space);
+    QVERIFY(tabTo(u"CmbBulan"_s, true));
+    QVERIFY(pick(5, false));
+    QVERIFY(tabTo(u"EdtJumlah"_s));
+    QVERIFY(type(u"4"_s));
+    QVERIFY(tabTo(u"BtnSimpan"_s));
+    QVERIFY(press(Qt::Key_Space));
     QCOMPARE(form()->salesList().cell(0, 1), u"HONDA"_s);
     QCOMPARE(form()->salesList().cell(1, 1), u"MEI"_s);
     QCOMPARE(form()->salesList().cell(2, 1), u"4"_s);
 }
 
 void KeyboardTest::typingAtStartReplacesThePlaceholder() {
-    type(u"h"_s);
+    QVERIFY(type(u"h"_s));
     auto *brand = control<DropDown>(u"Cmbomerk"_s);
     QCOMPARE(brand->text(), u"hONDA"_s);
     QCOMPARE(brand->selectedIndex(), 1);
@@ -222,19 +204,19 @@ void KeyboardTest::returnAndEnterPressTheFocusedButton_data() {
 
 void KeyboardTest::returnAndEnterPressTheFocusedButton() {
     QFETCH(Qt::Key, key);
-    pick(2, false);
-    tabTo(u"CmbBulan"_s);
-    pick(4, false);
-    tabTo(u"EdtJumlah"_s);
-    type(u"9"_s);
-    tabTo(u"BtnSimpan"_s);
-    press(key);
+    QVERIFY(pick(2, false));
+    QVERIFY(tabTo(u"CmbBulan"_s));
+    QVERIFY(pick(4, false));
+    QVERIFY(tabTo(u"EdtJumlah"_s));
+    QVERIFY(type(u"9"_s));
+    QVERIFY(tabTo(u"BtnSimpan"_s));
+    QVERIFY(press(key));
     QCOMPARE(form()->salesList().Baris(), 2u);
     QCOMPARE(form()->salesList().cell(0, 1), u"YAMAHA"_s);
     QCOMPARE(focusedControl(), u"BtnSimpan"_s);
 
-    tabTo(u"BtnReset"_s);
-    press(key);
+    QVERIFY(tabTo(u"BtnReset"_s));
+    QVERIFY(press(key));
     QCOMPARE(form()->salesList().Baris(), 1u);
     QVERIFY(form()->salesList().cell(0, 1).isEmpty());
 }
@@ -242,35 +224,35 @@ void KeyboardTest::returnAndEnterPressTheFocusedButton() {
 // A month pasted into the chart's drop-down charts it; the arrow keys go on from there.
 void KeyboardTest::arrowKeysChartOnFromAPastedMonth() {
     QGuiApplication::clipboard()->setText(u"OKTOBER"_s);
-    tabTo(u"CboPilihBulan"_s, true);
-    press(Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(tabTo(u"CboPilihBulan"_s, true));
+    QVERIFY(press(Qt::Key_V, Qt::ControlModifier));
     BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointLabel(0), u"OKTOBER"_s);
-    press(Qt::Key_Down);
+    QVERIFY(press(Qt::Key_Down));
     QCOMPARE(control<DropDown>(u"CboPilihBulan"_s)->text(), u"NOVEMBER"_s);
     QCOMPARE(series->pointLabel(0), u"NOVEMBER"_s);
-    press(Qt::Key_Up);
-    press(Qt::Key_Up);
+    QVERIFY(press(Qt::Key_Up));
+    QVERIFY(press(Qt::Key_Up));
     QCOMPARE(series->pointLabel(0), u"SEPTEMBER"_s);
 }
 
 // Typed texts that select no item, or the placeholder, chart nothing and leave the bar shown.
 void KeyboardTest::typingNoMonthLeavesTheChart() {
-    tabTo(u"CboPilihBulan"_s, true);
-    pick(3, false);
+    QVERIFY(tabTo(u"CboPilihBulan"_s, true));
+    QVERIFY(pick(3, false));
     BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
     QCOMPARE(series->pointLabel(0), u"MARET"_s);
-    press(Qt::Key_A, Qt::ControlModifier);
-    type(u"x"_s);
+    QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(type(u"x"_s));
     QCOMPARE(control<DropDown>(u"CboPilihBulan"_s)->selectedIndex(), -1);
-    press(Qt::Key_Backspace);
-    type(u"-"_s);
+    QVERIFY(press(Qt::Key_Backspace));
+    QVERIFY(type(u"-"_s));
     QCOMPARE(control<DropDown>(u"CboPilihBulan"_s)->selectedIndex(), 0);
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointLabel(0), u"MARET"_s);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QTEST_MAIN(KeyboardTest)
+WINDOW_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

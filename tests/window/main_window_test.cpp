@@ -146,8 +146,7 @@ void MainWindowTest::resizingMovesNothing() {
 }
 
 void MainWindowTest::tabVisitsTheInputsInOrder() {
-    form()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QVERIFY(giveKeyboardTo(form()));
     control<QWidget>(u"Cmbomerk"_s)->setFocus();
     const QStringList order{u"CmbBulan"_s,  u"EdtJumlah"_s, u"StringGridPenjualan"_s,
                             u"BtnSimpan"_s, u"BtnReset"_s,  u"CboPilihBulan"_s,
@@ -208,5 +207,5 @@ void MainWindowTest::everyShowPreparesTheListAgain() {
     QVERIFY(list->cell(0, 1).isEmpty());
 }
 
-QTEST_MAIN(MainWindowTest)
+WINDOW_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -139,28 +139,30 @@ private:
     BarChart *chart() const { return control<BarChart>(u"ChartGrafik"_s); }
     BarSeries *series() const { return control<BarSeries>(u"Series1"_s); }
 
-    void typeInto(DropDown *dropDown, const QString &text);
-    void save(const Sale &sale);
+    [[nodiscard]] bool typeInto(DropDown *dropDown, const QString &text);
+    [[nodiscard]] bool save(const Sale &sale);
     void write(const Written &written);
-    void pick(const QString &month);
+    [[nodiscard]] bool pick(const QString &month);
     QImage chartPicture() const;
-    void verifyBar(const QString &label, std::int64_t total) const;
+    [[nodiscard]] bool verifyBar(const QString &label, std::int64_t total) const;
 };
 
-void MonthChartTest::typeInto(DropDown *dropDown, const QString &text) {
+bool MonthChartTest::typeInto(DropDown *dropDown, const QString &text) {
     dropDown->setFocus();
-    QTRY_VERIFY(dropDown->hasFocus());
+    HELPER_TRY_VERIFY(dropDown->hasFocus());
     QTest::keyClick(dropDown, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(dropDown, text);
+    return true;
 }
 
-void MonthChartTest::save(const Sale &sale) {
-    typeInto(control<DropDown>(u"Cmbomerk"_s), sale.brand);
-    typeInto(control<DropDown>(u"CmbBulan"_s), sale.month);
+bool MonthChartTest::save(const Sale &sale) {
+    HELPER_VERIFY(typeInto(control<DropDown>(u"Cmbomerk"_s), sale.brand));
+    HELPER_VERIFY(typeInto(control<DropDown>(u"CmbBulan"_s), sale.month));
     QTest::keyClicks(control<QLineEdit>(u"EdtJumlah"_s), sale.quantity);
     const std::optional<ShownMessageBox> refusal = answerMessageBox(
         [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
-    QVERIFY2(!refusal, qPrintable(refusal ? refusal->text : QString()));
+    HELPER_VERIFY2(!refusal, qPrintable(refusal ? refusal->text : QString()));
+    return true;
 }
 
 void MonthChartTest::write(const Written &written) {
@@ -169,11 +171,12 @@ void MonthChartTest::write(const Written &written) {
         form()->salesListForTesting().writeEntry(entry);
 }
 
-void MonthChartTest::pick(const QString &month) {
+bool MonthChartTest::pick(const QString &month) {
     const int item = chartMonth()->findText(month, Qt::MatchExactly);
-    QVERIFY2(item >= 0, qPrintable(month));
-    pickWithKeyboard(chartMonth(), item);
-    QCOMPARE(chartMonth()->selectedIndex(), item);
+    HELPER_VERIFY2(item >= 0, qPrintable(month));
+    HELPER_VERIFY(pickWithKeyboard(chartMonth(), item));
+    HELPER_COMPARE(chartMonth()->selectedIndex(), item);
+    return true;
 }
 
 QImage MonthChartTest::chartPicture() const {
@@ -181,19 +184,20 @@ QImage MonthChartTest::chartPicture() const {
     return chart()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void MonthChartTest::verifyBar(const QString &label, std::int64_t total) const {
-    QCOMPARE(series()->property("pointCount").toInt(), 1);
-    QCOMPARE(series()->pointLabel(0), label);
-    QCOMPARE(series()->pointValue(0), static_cast<double>(total));
-    QCOMPARE(series()->pointColor(0), QColor(Qt::black));
-    QCOMPARE(chart()->property("titleLines").toStringList(),
-             QStringList{u"Grafik Total Jumlah Penjualan"_s});
-    QCOMPARE(chart()->property("leftAxisTitle").toString(), u"Jumlah"_s);
-    QCOMPARE(chart()->property("leftAxisTitleAngle").toInt(), 90);
-    QCOMPARE(chart()->property("bottomAxisLabels").toStringList(), QStringList{label});
+bool MonthChartTest::verifyBar(const QString &label, std::int64_t total) const {
+    HELPER_COMPARE(series()->property("pointCount").toInt(), 1);
+    HELPER_COMPARE(series()->pointLabel(0), label);
+    HELPER_COMPARE(series()->pointValue(0), static_cast<double>(total));
+    HELPER_COMPARE(series()->pointColor(0), QColor(Qt::black));
+    HELPER_COMPARE(chart()->property("titleLines").toStringList(),
+                   QStringList{u"Grafik Total Jumlah Penjualan"_s});
+    HELPER_COMPARE(chart()->property("leftAxisTitle").toString(), u"Jumlah"_s);
+    HELPER_COMPARE(chart()->property("leftAxisTitleAngle").toInt(), 90);
+    HELPER_COMPARE(chart()->property("bottomAxisLabels").toStringList(), QStringList{label});
     // The exact total, past what a double holds too.
-    QCOMPARE(chart()->accessibleDescription(),
-             u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(label).arg(qlonglong(total)));
+    HELPER_COMPARE(chart()->accessibleDescription(),
+                   u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(label).arg(qlonglong(total)));
+    return true;
 }
 
 void MonthChartTest::chartsTheChosenMonthsTotal_data() {
@@ -229,10 +233,10 @@ void MonthChartTest::chartsTheChosenMonthsTotal() {
     QFETCH(qint64, total);
 
     for (const Sale &sale : sales)
-        save(sale);
+        QVERIFY(save(sale));
     for (const QString &month : picks)
-        pick(month);
-    verifyBar(label, total);
+        QVERIFY(pick(month));
+    QVERIFY(verifyBar(label, total));
 }
 
 void MonthChartTest::drawsBarMarkAndLegendInPlace_data() {
@@ -265,12 +269,10 @@ void MonthChartTest::drawsBarMarkAndLegendInPlace() {
 
     form()->setPalette(tellingPalette());
     for (const Sale &sale : sales)
-        save(sale);
+        QVERIFY(save(sale));
     write(written);
-    pick(month);
-    verifyBar(month, total);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(pick(month));
+    QVERIFY(verifyBar(month, total));
 
     const QImage picture = chartPicture();
     const QRect plot = chart()->property("plotArea").toRect();
@@ -346,15 +348,15 @@ void MonthChartTest::drawsBarMarkAndLegendInPlace() {
 }
 
 void MonthChartTest::labelsTheAxisInOneFormForBothSigns() {
-    save({u"HONDA"_s, u"APRIL"_s, u"6000000"_s});
-    save({u"HONDA"_s, u"MEI"_s, u"-6000000"_s});
-    save({u"HONDA"_s, u"JUNI"_s, u"3"_s});
-    save({u"HONDA"_s, u"JULI"_s, u"-3"_s});
+    QVERIFY(save({u"HONDA"_s, u"APRIL"_s, u"6000000"_s}));
+    QVERIFY(save({u"HONDA"_s, u"MEI"_s, u"-6000000"_s}));
+    QVERIFY(save({u"HONDA"_s, u"JUNI"_s, u"3"_s}));
+    QVERIFY(save({u"HONDA"_s, u"JULI"_s, u"-3"_s}));
     const auto labels = [this] { return chart()->property("leftAxisLabels").toStringList(); };
 
-    pick(u"APRIL"_s);
+    QVERIFY(pick(u"APRIL"_s));
     const QStringList positive = labels();
-    pick(u"MEI"_s);
+    QVERIFY(pick(u"MEI"_s));
     const QStringList negative = labels();
     QCOMPARE(positive.size(), negative.size());
     for (qsizetype i = 0; i < positive.size(); ++i) {
@@ -366,30 +368,30 @@ void MonthChartTest::labelsTheAxisInOneFormForBothSigns() {
     QCOMPARE(positive.first(), u"0"_s);
     QVERIFY2(positive.last().contains(u'e'), qPrintable(positive.join(u' ')));
 
-    pick(u"JUNI"_s);
+    QVERIFY(pick(u"JUNI"_s));
     QCOMPARE(labels(), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
-    pick(u"JULI"_s);
+    QVERIFY(pick(u"JULI"_s));
     QCOMPARE(labels(), (QStringList{u"-5"_s, u"-4"_s, u"-3"_s, u"-2"_s, u"-1"_s, u"0"_s}));
 }
 
 void MonthChartTest::savingLeavesTheChartAsItWas() {
-    save({u"HONDA"_s, u"MARET"_s, u"5"_s});
-    pick(u"MARET"_s);
+    QVERIFY(save({u"HONDA"_s, u"MARET"_s, u"5"_s}));
+    QVERIFY(pick(u"MARET"_s));
     const QImage before = chartPicture();
-    save({u"YAMAHA"_s, u"MARET"_s, u"7"_s});
+    QVERIFY(save({u"YAMAHA"_s, u"MARET"_s, u"7"_s}));
     QCOMPARE(chartPicture(), before);
-    verifyBar(u"MARET"_s, 5);
+    QVERIFY(verifyBar(u"MARET"_s, 5));
 }
 
 void MonthChartTest::typingChartsTheCompletedMonth() {
-    save({u"HONDA"_s, u"MARET"_s, u"5"_s});
-    save({u"HONDA"_s, u"MEI"_s, u"3"_s});
-    typeInto(chartMonth(), u"m"_s);
+    QVERIFY(save({u"HONDA"_s, u"MARET"_s, u"5"_s}));
+    QVERIFY(save({u"HONDA"_s, u"MEI"_s, u"3"_s}));
+    QVERIFY(typeInto(chartMonth(), u"m"_s));
     QCOMPARE(chartMonth()->text(), u"mARET"_s);
-    verifyBar(u"MARET"_s, 5);
+    QVERIFY(verifyBar(u"MARET"_s, 5));
     QTest::keyClicks(chartMonth(), u"e"_s);
     QCOMPARE(chartMonth()->text(), u"meI"_s);
-    verifyBar(u"MEI"_s, 3);
+    QVERIFY(verifyBar(u"MEI"_s, 3));
 }
 
 void MonthChartTest::badCellShowsTheErrorDisplayAndLeavesTheChart_data() {
@@ -401,32 +403,36 @@ void MonthChartTest::badCellShowsTheErrorDisplayAndLeavesTheChart_data() {
 void MonthChartTest::badCellShowsTheErrorDisplayAndLeavesTheChart() {
     QFETCH(QString, picked);
 
-    save({u"HONDA"_s, u"MARET"_s, u"5"_s});
-    pick(u"MARET"_s);
+    QVERIFY(save({u"HONDA"_s, u"MARET"_s, u"5"_s}));
+    QVERIFY(pick(u"MARET"_s));
     const QImage before = chartPicture();
     // Saving refuses such a quantity, so only a list filled some other way can hold one.
     write({{u"YAMAHA"_s, u"APRIL"_s, u"abc"_s}, 1});
 
-    const std::optional<ShownMessageBox> shown = answerMessageBox([&] { pick(picked); });
+    bool pickedIt = false;
+    const std::optional<ShownMessageBox> shown = answerMessageBox([&] { pickedIt = pick(picked); });
+    QVERIFY(pickedIt);
     QVERIFY(shown);
     QCOMPARE(shown->title, QCoreApplication::applicationName());
     QCOMPARE(shown->text, u"'abc' is not a valid integer value."_s);
     QCOMPARE(shown->icon, QMessageBox::Critical);
     QCOMPARE(shown->buttonCount, 1);
     QCOMPARE(chartPicture(), before);
-    verifyBar(u"MARET"_s, 5);
+    QVERIFY(verifyBar(u"MARET"_s, 5));
 }
 
 void MonthChartTest::resetLooksAsAtStart() {
     const QImage start = chartPicture();
     const QStringList startLabels = chart()->property("leftAxisLabels").toStringList();
-    const auto chartAndReset = [&](const Sale &sale) {
-        save(sale);
-        pick(sale.month);
+    const auto chartAndReset = [&](const Sale &sale) -> std::optional<QImage> {
+        HELPER_VERIFY(save(sale));
+        HELPER_VERIFY(pick(sale.month));
         QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
         return chartPicture();
     };
-    const QImage reset = chartAndReset({u"HONDA"_s, u"MARET"_s, u"5000"_s});
+    const std::optional<QImage> afterReset = chartAndReset({u"HONDA"_s, u"MARET"_s, u"5000"_s});
+    QVERIFY(afterReset);
+    const QImage &reset = *afterReset;
     QCOMPARE(series()->pointCount(), 0);
     QCOMPARE(chart()->property("titleLines").toStringList(),
              QStringList{u"Grafik Total Jumlah Penjualan"_s});
@@ -450,14 +456,16 @@ void MonthChartTest::resetLooksAsAtStart() {
     }
 
     // Whatever was charted before, the empty chart is the same.
-    QCOMPARE(chartAndReset({u"SUZUKI"_s, u"APRIL"_s, u"-2147483648"_s}), reset);
+    const std::optional<QImage> again = chartAndReset({u"SUZUKI"_s, u"APRIL"_s, u"-2147483648"_s});
+    QVERIFY(again);
+    QCOMPARE(*again, reset);
 }
 
 void MonthChartTest::darkPaletteStaysReadable() {
     const QPalette dark = darkPalette();
     form()->setPalette(dark);
-    save({u"HONDA"_s, u"MARET"_s, u"12"_s});
-    pick(u"MARET"_s);
+    QVERIFY(save({u"HONDA"_s, u"MARET"_s, u"12"_s}));
+    QVERIFY(pick(u"MARET"_s));
     const QImage picture = chartPicture();
     const QRect plot = chart()->property("plotArea").toRect();
     const QColor panel = dark.color(QPalette::Button);
@@ -486,8 +494,8 @@ void MonthChartTest::darkPaletteStaysReadable() {
 }
 
 void MonthChartTest::longLabelsFitOrEndInAnEllipsis() {
-    save({u"HONDA"_s, u"SEPTEMBER"_s, u"9"_s});
-    pick(u"SEPTEMBER"_s);
+    QVERIFY(save({u"HONDA"_s, u"SEPTEMBER"_s, u"9"_s}));
+    QVERIFY(pick(u"SEPTEMBER"_s));
     QCOMPARE(chart()->property("bottomAxisLabels").toStringList(), QStringList{u"SEPTEMBER"_s});
     QCOMPARE(chart()->property("legendLabels").toStringList(), QStringList{u"SEPTEMBER"_s});
 
@@ -528,12 +536,12 @@ void MonthChartTest::describesWhatItShowsAndTakesNoFocus() {
     QCOMPARE(accessible->text(QAccessible::Description), u"TChart"_s);
     QCOMPARE(chart()->focusPolicy(), Qt::NoFocus);
 
-    save({u"HONDA"_s, u"MARET"_s, u"5"_s});
-    save({u"YAMAHA"_s, u"MARET"_s, u"7"_s});
-    pick(u"MARET"_s);
+    QVERIFY(save({u"HONDA"_s, u"MARET"_s, u"5"_s}));
+    QVERIFY(save({u"YAMAHA"_s, u"MARET"_s, u"7"_s}));
+    QVERIFY(pick(u"MARET"_s));
     QCOMPARE(accessible->text(QAccessible::Description),
              u"Grafik Total Jumlah Penjualan: MARET 12"_s);
-    pick(u"JUNI"_s);
+    QVERIFY(pick(u"JUNI"_s));
     QCOMPARE(accessible->text(QAccessible::Description),
              u"Grafik Total Jumlah Penjualan: JUNI 0"_s);
 
@@ -541,5 +549,5 @@ void MonthChartTest::describesWhatItShowsAndTakesNoFocus() {
     QCOMPARE(accessible->text(QAccessible::Description), u"Grafik Total Jumlah Penjualan"_s);
 }
 
-QTEST_MAIN(MonthChartTest)
+WINDOW_TEST_MAIN(MonthChartTest)
 #include "month_chart_test.moc"

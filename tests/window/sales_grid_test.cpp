@@ -51,7 +51,37 @@ private:
     QPoint centreOf(int row, int column) const {
         return grid()->visualRect(grid()->model()->index(row, column)).center();
     }
+    std::optional<QStringList> contextMenuItems();
 };
+
+// What the grid's context menu offers when the menu key opens it, each item as "text|keys|on"
+// or "text|keys|off". The menu is closed again, and the window has the keyboard back.
+std::optional<QStringList> SalesGridTest::contextMenuItems() {
+    QStringList items;
+    bool read = false;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        reader.stop();
+        for (const QAction *item : menu->actions()) {
+            if (!item->isSeparator())
+                items.append(item->text() + u'|' + item->shortcut().toString() + u'|' +
+                             (item->isEnabled() ? u"on"_s : u"off"_s));
+        }
+        read = true;
+        menu->close();
+    });
+    reader.start(5);
+    // The menu key, as the platform reports it: a context menu asked for by the keyboard.
+    const QPoint at = grid()->viewport()->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, grid()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid()->viewport(), &menuKey);
+    HELPER_VERIFY2(QTest::qWaitFor([&] { return read; }), "no context menu opened");
+    HELPER_VERIFY(giveKeyboardTo(grid()));
+    return items;
+}
 
 void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection_data() {
     QTest::addColumn<Way>("way");
@@ -74,7 +104,7 @@ void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection() {
     QFETCH(int, currentColumn);
     QFETCH(int, selected);
     for (int i = 0; i < 2; ++i)
-        QVERIFY(!saveEntry(form(), 1 + i, 3, u"5"_s));
+        QVERIFY(saveEntry(form(), 1 + i, 3, u"5"_s));
 
     QWidget *viewport = grid()->viewport();
     if (way == Way::TabIn) {
@@ -121,7 +151,7 @@ void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection() {
 }
 
 void SalesGridTest::headerRowAndBrandColumnAreAlikeFlatFixedCells() {
-    QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
+    QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
     QHeaderView *header = grid()->horizontalHeader();
     const QImage image = grid()->grab().toImage();
     const QPoint headerAt = header->mapTo(grid(), QPoint(0, 0));
@@ -150,7 +180,7 @@ void SalesGridTest::growingListScrollsByWholeRows() {
     for (int i = 0; i < 26; ++i)
         form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, u"1"_s});
     for (int save = 0; save < 3; ++save) {
-        QVERIFY(!saveEntry(form(), 2, 5, QString::number(save)));
+        QVERIFY(saveEntry(form(), 2, 5, QString::number(save)));
         const int newest = grid()->model()->rowCount() - 1;
         const QRect newRow = grid()->visualRect(grid()->model()->index(newest, 2));
         QVERIFY2(grid()->viewport()->rect().contains(newRow), "the new row is in view");
@@ -187,9 +217,9 @@ void SalesGridTest::copyPutsTheSelectedCellsOnTheClipboard() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QString, copied);
-    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
-    QVERIFY(!saveEntry(form(), 2, 12, u"-7"_s));
-    QVERIFY(!saveEntry(form(), 3, 1, u"$10"_s));
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    QVERIFY(saveEntry(form(), 2, 12, u"-7"_s));
+    QVERIFY(saveEntry(form(), 3, 1, u"$10"_s));
     QGuiApplication::clipboard()->clear();
 
     grid()->setFocus();
@@ -254,33 +284,7 @@ void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable() {
 }
 
 void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
-    QVERIFY(!saveEntry(form(), 1, 3, u"12"_s));
-    const auto menuItems = [this]() -> QStringList {
-        QStringList items;
-        QTimer read;
-        connect(&read, &QTimer::timeout, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            read.stop();
-            for (const QAction *item : menu->actions()) {
-                if (!item->isSeparator())
-                    items.append(item->text() + u'|' + item->shortcut().toString() + u'|' +
-                                 (item->isEnabled() ? u"on"_s : u"off"_s));
-            }
-            menu->close();
-        });
-        read.start(5);
-        // The menu key, as the platform reports it: a context menu asked for by the keyboard.
-        const QPoint at = grid()->viewport()->rect().center();
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at,
-                                  grid()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(grid()->viewport(), &menuKey);
-        if (!QTest::qWaitFor([&] { return !read.isActive(); }))
-            qWarning("no context menu opened");
-        return items;
-    };
-
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
     const auto key = [](QKeySequence::StandardKey standard) {
         return QKeySequence::keyBindings(standard).value(0).toString();
     };
@@ -291,17 +295,23 @@ void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
 
     grid()->setFocus();
     grid()->clearSelection();
-    QCOMPARE(menuItems(), (QStringList{undo + u"|on"_s, redo + u"|off"_s, copy + u"|off"_s,
-                                       selectAll + u"|on"_s}));
+    std::optional<QStringList> items = contextMenuItems();
+    QVERIFY(items);
+    QCOMPARE(*items, (QStringList{undo + u"|on"_s, redo + u"|off"_s, copy + u"|off"_s,
+                                  selectAll + u"|on"_s}));
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(0, 1));
-    QTest::keyClick(grid()->window()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(menuItems(), (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|on"_s,
-                                       selectAll + u"|on"_s}));
+    QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
+    items = contextMenuItems();
+    QVERIFY(items);
+    QCOMPARE(*items, (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|on"_s,
+                                  selectAll + u"|on"_s}));
     // A reset takes the selection with the list: nothing is left to copy.
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QVERIFY(!grid()->selectionModel()->hasSelection());
-    QCOMPARE(menuItems(), (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|off"_s,
-                                       selectAll + u"|on"_s}));
+    items = contextMenuItems();
+    QVERIFY(items);
+    QCOMPARE(*items, (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|off"_s,
+                                  selectAll + u"|on"_s}));
 }
 
 void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders_data() {
@@ -342,5 +352,5 @@ void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders() {
     QCOMPARE(cell->text(QAccessible::Name), text);
 }
 
-QTEST_MAIN(SalesGridTest)
+WINDOW_TEST_MAIN(SalesGridTest)
 #include "sales_grid_test.moc"

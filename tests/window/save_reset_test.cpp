@@ -49,20 +49,20 @@ private:
     }
     BarSeries *series() const { return control<BarChart>(u"ChartGrafik"_s)->series(); }
 
-    void choose(DropDown *target, const QString &what);
-    void enter(const Inputs &inputs);
+    [[nodiscard]] bool choose(DropDown *target, const QString &what);
+    [[nodiscard]] bool enter(const Inputs &inputs);
     std::optional<ShownMessageBox> press(const QString &button);
-    void expectFreshInputs();
+    [[nodiscard]] bool expectFreshInputs();
 };
 
 // Picks an item from the open list with the keyboard, or types into the edit field, as a
 // user would.
-void SaveResetTest::choose(DropDown *target, const QString &what) {
+bool SaveResetTest::choose(DropDown *target, const QString &what) {
     if (what.startsWith(u'#')) {
         const int item = what.mid(1).toInt();
-        pickWithKeyboard(target, item);
-        QCOMPARE(target->selectedIndex(), item);
-        return;
+        HELPER_VERIFY(pickWithKeyboard(target, item));
+        HELPER_COMPARE(target->selectedIndex(), item);
+        return true;
     }
     target->setFocus();
     target->lineEdit()->selectAll();
@@ -70,17 +70,19 @@ void SaveResetTest::choose(DropDown *target, const QString &what) {
     if (what.startsWith(u'=')) {
         QGuiApplication::clipboard()->setText(what.mid(1));
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        return;
+        return true;
     }
     QTest::keyClicks(target, what);
+    return true;
 }
 
-void SaveResetTest::enter(const Inputs &inputs) {
-    choose(dropDown(u"Cmbomerk"_s), inputs.brand);
-    choose(dropDown(u"CmbBulan"_s), inputs.month);
+bool SaveResetTest::enter(const Inputs &inputs) {
+    HELPER_VERIFY(choose(dropDown(u"Cmbomerk"_s), inputs.brand));
+    HELPER_VERIFY(choose(dropDown(u"CmbBulan"_s), inputs.month));
     auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
     quantity->clear();
     QTest::keyClicks(quantity, inputs.quantity);
+    return true;
 }
 
 std::optional<ShownMessageBox> SaveResetTest::press(const QString &button) {
@@ -88,12 +90,13 @@ std::optional<ShownMessageBox> SaveResetTest::press(const QString &button) {
         [&] { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); });
 }
 
-void SaveResetTest::expectFreshInputs() {
+bool SaveResetTest::expectFreshInputs() {
     for (const QString &name : {u"Cmbomerk"_s, u"CmbBulan"_s}) {
-        QCOMPARE(dropDown(name)->selectedIndex(), 0);
-        QCOMPARE(dropDown(name)->text(), u"-Pilih-"_s);
+        HELPER_COMPARE(dropDown(name)->selectedIndex(), 0);
+        HELPER_COMPARE(dropDown(name)->text(), u"-Pilih-"_s);
     }
-    QVERIFY(control<QLineEdit>(u"EdtJumlah"_s)->text().isEmpty());
+    HELPER_VERIFY(control<QLineEdit>(u"EdtJumlah"_s)->text().isEmpty());
+    return true;
 }
 
 void SaveResetTest::refusedEntryKeepsEverything_data() {
@@ -130,7 +133,7 @@ void SaveResetTest::refusedEntryKeepsEverything() {
     QFETCH(QString, quantity);
     QFETCH(QString, message);
 
-    enter({brand, month, quantity});
+    QVERIFY(enter({brand, month, quantity}));
     const auto state = [this] {
         return QStringList{dropDown(u"Cmbomerk"_s)->text(),
                            QString::number(dropDown(u"Cmbomerk"_s)->selectedIndex()),
@@ -182,21 +185,21 @@ void SaveResetTest::acceptedEntryIsListedAndInputsCleared() {
     QFETCH(QString, quantity);
     QFETCH(QStringList, row);
 
-    enter({brand, month, quantity});
+    QVERIFY(enter({brand, month, quantity}));
     QVERIFY(!press(u"BtnSimpan"_s));
     for (int column = 0; column < 3; ++column)
         QCOMPARE(listed()->index(0, column).data().toString(), row[column]);
     QCOMPARE(form()->salesList().Baris(), 2u);
-    expectFreshInputs();
+    QVERIFY(expectFreshInputs());
 }
 
 void SaveResetTest::threeSavesFillRowsOneToThree() {
     const Inputs entries[] = {
         {u"#1"_s, u"#3"_s, u"5"_s}, {u"#2"_s, u"#3"_s, u"7"_s}, {u"#3"_s, u"#4"_s, u"-3"_s}};
     for (const Inputs &entry : entries) {
-        enter(entry);
+        QVERIFY(enter(entry));
         QVERIFY(!press(u"BtnSimpan"_s));
-        expectFreshInputs();
+        QVERIFY(expectFreshInputs());
     }
     QCOMPARE(form()->salesList().Baris(), 4u);
     const QStringList brands{u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s};
@@ -212,7 +215,7 @@ void SaveResetTest::threeSavesFillRowsOneToThree() {
 void SaveResetTest::savesPastTheFourthRowGrowTheListAndShowTheNewRow() {
     auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
     for (int i = 1; i <= 30; ++i) {
-        enter({u"#1"_s, u"#6"_s, QString::number(i)});
+        QVERIFY(enter({u"#1"_s, u"#6"_s, QString::number(i)}));
         QVERIFY(!press(u"BtnSimpan"_s));
         const QModelIndex newest = listed()->index(i - 1, 2);
         QCOMPARE(newest.data().toString(), QString::number(i));
@@ -226,13 +229,13 @@ void SaveResetTest::savesPastTheFourthRowGrowTheListAndShowTheNewRow() {
 }
 
 void SaveResetTest::saveLeavesTheChartAlone() {
-    enter({u"#1"_s, u"#3"_s, u"5"_s});
+    QVERIFY(enter({u"#1"_s, u"#3"_s, u"5"_s}));
     QVERIFY(!press(u"BtnSimpan"_s));
-    choose(dropDown(u"CboPilihBulan"_s), u"#3"_s);
+    QVERIFY(choose(dropDown(u"CboPilihBulan"_s), u"#3"_s));
     QCOMPARE(series()->pointCount(), 1);
     QCOMPARE(series()->pointValue(0), 5.0);
 
-    enter({u"#2"_s, u"#3"_s, u"7"_s});
+    QVERIFY(enter({u"#2"_s, u"#3"_s, u"7"_s}));
     QVERIFY(!press(u"BtnSimpan"_s));
     QCOMPARE(series()->pointCount(), 1);
     QCOMPARE(series()->pointValue(0), 5.0);
@@ -241,16 +244,16 @@ void SaveResetTest::saveLeavesTheChartAlone() {
 
 void SaveResetTest::resetAfterSavesEmptiesTheListAndKeepsTheTitles() {
     for (int i = 0; i < 6; ++i) {
-        enter({u"#1"_s, u"#3"_s, u"2"_s});
+        QVERIFY(enter({u"#1"_s, u"#3"_s, u"2"_s}));
         QVERIFY(!press(u"BtnSimpan"_s));
     }
-    choose(dropDown(u"CboPilihBulan"_s), u"#3"_s);
+    QVERIFY(choose(dropDown(u"CboPilihBulan"_s), u"#3"_s));
     QCOMPARE(series()->pointValue(0), 12.0);
-    enter({u"#2"_s, u"#4"_s, u"9"_s}); // typed but not saved
+    QVERIFY(enter({u"#2"_s, u"#4"_s, u"9"_s})); // typed but not saved
 
     QVERIFY2(!press(u"BtnReset"_s), "reset asks for no confirmation");
 
-    expectFreshInputs();
+    QVERIFY(expectFreshInputs());
     QCOMPARE(dropDown(u"CboPilihBulan"_s)->selectedIndex(), 0);
     QCOMPARE(dropDown(u"CboPilihBulan"_s)->text(), u"-Pilih-"_s);
     QCOMPARE(listed()->rowCount(), 4);
@@ -263,7 +266,7 @@ void SaveResetTest::resetAfterSavesEmptiesTheListAndKeepsTheTitles() {
     QCOMPARE(chart->titleLines(), QStringList{u"Grafik Total Jumlah Penjualan"_s});
     QCOMPARE(chart->leftAxisTitle(), u"Jumlah"_s);
 
-    enter({u"#3"_s, u"#1"_s, u"1"_s});
+    QVERIFY(enter({u"#3"_s, u"#1"_s, u"1"_s}));
     QVERIFY(!press(u"BtnSimpan"_s));
     QCOMPARE(listed()->index(0, 0).data().toString(), u"SUZUKI"_s);
     QCOMPARE(form()->salesList().Baris(), 2u);
@@ -271,7 +274,7 @@ void SaveResetTest::resetAfterSavesEmptiesTheListAndKeepsTheTitles() {
 
 void SaveResetTest::resetOnAFreshWindowChangesNothing() {
     QVERIFY(!press(u"BtnReset"_s));
-    expectFreshInputs();
+    QVERIFY(expectFreshInputs());
     QCOMPARE(dropDown(u"CboPilihBulan"_s)->text(), u"-Pilih-"_s);
     QCOMPARE(listed()->rowCount(), 4);
     QCOMPARE(form()->salesList().Baris(), 1u);
@@ -279,5 +282,5 @@ void SaveResetTest::resetOnAFreshWindowChangesNothing() {
     QCOMPARE(control<BarChart>(u"ChartGrafik"_s)->titleLines(), QStringList{u"TChart"_s});
 }
 
-QTEST_MAIN(SaveResetTest)
+WINDOW_TEST_MAIN(SaveResetTest)
 #include "save_reset_test.moc"

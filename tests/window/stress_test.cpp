@@ -35,13 +35,13 @@ private slots:
     void tenThousandSavesAreListedInOrderAndCharted();
 
 private:
-    void saveAll(int count);
+    [[nodiscard]] bool saveAll(int count);
 };
 
 // Each entry: a typed brand of its own and "MARET" pasted into the drop-downs' fields, a form
 // of 7 pasted as the quantity, then "Simpan". The window catches up now and then, as
 // it would between a user's clicks.
-void StressTest::saveAll(int count) {
+bool StressTest::saveAll(int count) {
     auto *brand = control<DropDown>(u"Cmbomerk"_s);
     auto *month = control<DropDown>(u"CmbBulan"_s);
     auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
@@ -60,19 +60,18 @@ void StressTest::saveAll(int count) {
                 return;
         }
     });
-    QVERIFY2(!refused, qPrintable(refused ? refused->text : QString()));
+    HELPER_VERIFY2(!refused, qPrintable(refused ? refused->text : QString()));
+    return true;
 }
 
 void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     // A few saves and a reset first, so that what the window builds once is not counted.
-    saveAll(10);
+    QVERIFY(saveAll(10));
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
     const std::size_t heldBefore = form()->salesList().heldDataRows();
 
-    saveAll(kSaves);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(saveAll(kSaves));
     QCoreApplication::processEvents();
 
     const QAbstractItemModel *listed = control<QTableView>(u"StringGridPenjualan"_s)->model();
@@ -89,9 +88,11 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
 
     // Picking "MARET" charts one bar of all ten thousand sevens.
     auto *chartMonth = control<DropDown>(u"CboPilihBulan"_s);
+    bool picked = false;
     const std::optional<ShownMessageBox> error =
-        answerMessageBox([&] { pickWithKeyboard(chartMonth, 3); });
+        answerMessageBox([&] { picked = pickWithKeyboard(chartMonth, 3); });
     QVERIFY2(!error, qPrintable(error ? error->text : QString()));
+    QVERIFY(picked);
     BarSeries *series = control<BarChart>(u"ChartGrafik"_s)->series();
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointValue(0), 7.0 * kSaves);
@@ -125,12 +126,12 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     // ten thousand back, the first brand the very text it was.
     QVERIFY(!firstBrand.isDetached());
     control<QWidget>(u"BtnReset"_s)->setFocus();
-    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
     QCOMPARE(listed->rowCount(), kSaves);
     QCOMPARE(form()->salesList().Baris(), std::size_t{kSaves + 1});
     QCOMPARE(form()->salesList().cell(0, 1).constData(), firstBrand.constData());
     QCOMPARE(form()->salesList().cell(2, kSaves), kSevens[(kSaves - 1) % kSevens.size()]);
 }
 
-QTEST_MAIN(StressTest)
+WINDOW_TEST_MAIN(StressTest)
 #include "stress_test.moc"

@@ -31,7 +31,7 @@ private slots:
 private:
     QStringList listed() const;
     std::size_t baris() const { return form()->salesList().Baris(); }
-    void saveThree();
+    [[nodiscard]] bool saveThree();
 };
 
 QStringList UndoTest::listed() const {
@@ -46,53 +46,54 @@ QStringList UndoTest::listed() const {
     return rows;
 }
 
-void UndoTest::saveThree() {
-    QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
-    QVERIFY(!saveEntry(form(), 2, 3, u"7"_s));
-    QVERIFY(!saveEntry(form(), 3, 4, u"-3"_s));
+bool UndoTest::saveThree() {
+    HELPER_VERIFY(saveEntry(form(), 1, 3, u"5"_s));
+    HELPER_VERIFY(saveEntry(form(), 2, 3, u"7"_s));
+    HELPER_VERIFY(saveEntry(form(), 3, 4, u"-3"_s));
+    return true;
 }
 
 void UndoTest::undoAndRedoASave() {
-    saveThree();
+    QVERIFY(saveThree());
     const QStringList three{u"HONDA|MARET|5"_s, u"YAMAHA|MARET|7"_s, u"SUZUKI|APRIL|-3"_s, u"||"_s};
     QCOMPARE(listed(), three);
 
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), (QStringList{three[0], three[1], u"||"_s, u"||"_s}));
     QCOMPARE(baris(), 3u);
-    press(QKeySequence::Redo);
+    QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(listed(), three);
     QCOMPARE(baris(), 4u);
 
     // Undone all the way back, the list is as at start, and one more Undo does nothing.
     for (int i = 0; i < 4; ++i)
-        press(QKeySequence::Undo);
+        QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), QStringList(4, u"||"_s));
     QCOMPARE(baris(), 1u);
     // The next save goes into the first row again, and leaves nothing to redo.
-    QVERIFY(!saveEntry(form(), 2, 1, u"1"_s));
-    press(QKeySequence::Redo);
+    QVERIFY(saveEntry(form(), 2, 1, u"1"_s));
+    QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(listed(), (QStringList{u"YAMAHA|JANUARI|1"_s, u"||"_s, u"||"_s, u"||"_s}));
 }
 
 void UndoTest::undoAndRedoAResetOfAGrownList() {
     for (int i = 1; i <= 6; ++i)
         form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
-    QVERIFY(!saveEntry(form(), 2, 6, u"7"_s));
+    QVERIFY(saveEntry(form(), 2, 6, u"7"_s));
     const QStringList seven = listed();
     QCOMPARE(seven.size(), 7);
 
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCOMPARE(listed(), QStringList(4, u"||"_s));
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), seven);
     QCOMPARE(baris(), 8u);
-    press(QKeySequence::Redo);
+    QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(listed(), QStringList(4, u"||"_s));
     QCOMPARE(baris(), 1u);
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     // Undone again: the saved entry comes off the end, then the list is as it was before.
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), seven.mid(0, 6));
     QCOMPARE(baris(), 7u);
 }
@@ -118,15 +119,15 @@ void UndoTest::redoingASaveShowsItsRowAgain() {
 }
 
 void UndoTest::everyKeyOfTheDesktopUndoesAndRedoes() {
-    QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
+    QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
     const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
     const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     QVERIFY(redoKeys.size() >= 2);
     for (const QKeySequence &redo : redoKeys) {
         for (const QKeySequence &undo : undoKeys) {
-            press(undo);
+            QVERIFY(press(undo));
             QCOMPARE(baris(), 1u);
-            press(redo);
+            QVERIFY(press(redo));
             QCOMPARE(baris(), 2u);
         }
     }
@@ -134,39 +135,40 @@ void UndoTest::everyKeyOfTheDesktopUndoesAndRedoes() {
 
 void UndoTest::aFreshWindowHasNothingToUndo() {
     control<QWidget>(u"BtnSimpan"_s)->setFocus();
-    press(QKeySequence::Undo);
-    press(QKeySequence::Redo);
+    QVERIFY(press(QKeySequence::Undo));
+    QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(listed(), QStringList(4, u"||"_s));
     QCOMPARE(baris(), 1u);
     // Nor does a reset of the empty list make a step.
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
-    QVERIFY(!saveEntry(form(), 1, 1, u"2"_s));
-    press(QKeySequence::Undo);
-    press(QKeySequence::Undo);
+    QVERIFY(saveEntry(form(), 1, 1, u"2"_s));
+    QVERIFY(press(QKeySequence::Undo));
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), QStringList(4, u"||"_s));
 }
 
 void UndoTest::aRefusedEntryIsNoStep() {
-    QVERIFY(!saveEntry(form(), 1, 3, u"5"_s));
-    const std::optional<ShownMessageBox> refused = saveEntry(form(), 1, 0, u"6"_s);
+    QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
+    QVERIFY(fillEntry(form(), 1, 0, u"6"_s));
+    const std::optional<ShownMessageBox> refused = answerMessageBox(
+        [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
     QVERIFY(refused);
     QCOMPARE(refused->text, u"Data Harus Diisi Lengkap"_s);
-    form()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QVERIFY(giveKeyboardTo(form()));
     control<QWidget>(u"BtnSimpan"_s)->setFocus();
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), QStringList(4, u"||"_s));
 }
 
 // Undo and redo change the list alone: what the inputs hold and what the chart shows stay.
 void UndoTest::undoLeavesTheInputsAndTheChart() {
-    saveThree();
-    pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), 3);
+    QVERIFY(saveThree());
+    QVERIFY(pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), 3));
     auto *series = control<BarSeries>(u"Series1"_s);
     QCOMPARE(series->pointValue(0), 12.0);
-    pickWithKeyboard(control<DropDown>(u"Cmbomerk"_s), 2);
+    QVERIFY(pickWithKeyboard(control<DropDown>(u"Cmbomerk"_s), 2));
     control<QWidget>(u"BtnReset"_s)->setFocus();
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(baris(), 3u);
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointValue(0), 12.0);
@@ -177,20 +179,20 @@ void UndoTest::undoLeavesTheInputsAndTheChart() {
 // In a text field the keys undo its typing first, as in any field; from the grid and the
 // buttons they undo the list's steps.
 void UndoTest::theKeysWorkFromTheInputsToo() {
-    saveThree();
+    QVERIFY(saveThree());
     auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
     grid->setFocus();
     QTRY_VERIFY(grid->hasFocus());
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(baris(), 3u);
     auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
     quantity->setFocus();
     QTRY_VERIFY(quantity->hasFocus());
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_4);
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(quantity->text(), QString());
     QCOMPARE(baris(), 3u);
 }
 
-QTEST_MAIN(UndoTest)
+WINDOW_TEST_MAIN(UndoTest)
 #include "undo_test.moc"

@@ -5,46 +5,91 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+bool press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWindow *window = QGuiApplication::focusWindow();
-    QVERIFY2(window, "no window has the keyboard focus");
+    HELPER_VERIFY2(window, "no window has the keyboard focus");
+    HELPER_VERIFY2(window->isVisible(), "the window with the keyboard focus is hidden");
     QTest::keyClick(window, key, modifiers);
+    return true;
 }
 
-void press(const QKeySequence &key) {
-    press(key[0].key(), key[0].keyboardModifiers());
+bool press(const QKeySequence &key) {
+    HELPER_VERIFY2(!key.isEmpty(), "no key to press");
+    return press(key[0].key(), key[0].keyboardModifiers());
 }
 
-void press(QKeySequence::StandardKey command) {
-    press(QKeySequence::keyBindings(command).value(0));
+bool press(QKeySequence::StandardKey command) {
+    return press(QKeySequence::keyBindings(command).value(0));
 }
 
-void type(const QString &text) {
+bool type(const QString &text) {
     for (const QChar c : text) {
         QWindow *window = QGuiApplication::focusWindow();
-        QVERIFY2(window, "no window has the keyboard focus");
+        HELPER_VERIFY2(window, "no window has the keyboard focus");
+        HELPER_VERIFY2(window->isVisible(), "the window with the keyboard focus is hidden");
         QTest::keyClick(window, c.toLatin1());
     }
+    return true;
+}
+
+bool giveKeyboardTo(QWidget *widget) {
+    QWidget *window = widget->window();
+    HELPER_TRY_VERIFY(!QApplication::activePopupWidget());
+    HELPER_TRY_VERIFY(!QApplication::activeModalWidget());
+    QWindow *handle = window->windowHandle();
+    HELPER_VERIFY2(handle, "the window is not shown");
+    // What the window system still has queued first: a popup's own activation among it.
+    QCoreApplication::processEvents();
+    const auto focused = [&] {
+        if (QGuiApplication::focusWindow() == handle && QApplication::activeWindow() == window)
+            return true;
+        window->activateWindow();
+        return false;
+    };
+    HELPER_VERIFY2(QTest::qWaitFor(focused), "the window never got the keyboard focus");
+    return true;
+}
+
+WindowTestCase::WindowTestCase() {
+    watchForUnexpectedBoxes();
 }
 
 void WindowTestCase::init() {
     m_form = std::make_unique<TForm1>();
     m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(giveKeyboardTo(m_form.get()));
 }
 
 void WindowTestCase::cleanup() {
+    // A box that is shown but runs no event loop of its own escapes the watch; it would meet
+    // the next test.
+    QString leftOpen;
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        leftOpen = modal->windowTitle();
+        if (const auto *box = qobject_cast<const QMessageBox *>(modal))
+            leftOpen += u": "_s + box->text();
+        modal->close();
+    }
     m_form.reset();
+    QVERIFY2(leftOpen.isNull(), qPrintable(u"a box was left open: "_s + leftOpen));
 }
 
 const QList<DesignedPlace> &designedPlaces() {
@@ -87,59 +132,192 @@ std::unique_ptr<TForm1> showNewWindow() {
     return window;
 }
 
-std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action) {
+namespace {
+
+// The answer an answerMessageBox waits to give, and what the box it answered showed. Shared
+// with the box's handler, which may outlive the call when a box runs no event loop of its own.
+struct WaitingAnswer {
+    Answer answer = Answer::ClickOk;
+    bool claimed = false; // a box has opened for it
     std::optional<ShownMessageBox> shown;
-    QTimer poll;
-    poll.setInterval(5);
-    QElapsedTimer waited;
-    waited.start();
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (waited.elapsed() > 10'000) // a guard against a hang, not a measurement
-                poll.stop();
-            return;
-        }
-        poll.stop();
-        shown = ShownMessageBox{box->windowTitle(),    box->text(),
-                                box->icon(),           box->textFormat(),
-                                box->buttons().size(), box->detailedText(),
-                                box->frameGeometry(),  box->screen()->availableGeometry()};
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->reject();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return shown;
+};
+
+std::shared_ptr<WaitingAnswer> waitingAnswer;
+
+// Waiting for a box's own event loop, or for it to take the keyboard focus, is bounded: these
+// are guards against a hang, not measurements.
+constexpr int kLoopGuardMs = 1'000;
+constexpr int kFocusGuardMs = 10'000;
+
+QString textOf(const QDialog *dialog) {
+    const auto *box = qobject_cast<const QMessageBox *>(dialog);
+    QString text = box ? box->text() : u"(a dialog that is no message box)"_s;
+    if (text.size() > 400)
+        text = text.left(400) + u'\u2026';
+    return u"\"%1\": %2"_s.arg(dialog->windowTitle(), text);
 }
 
-void pickWithKeyboard(DropDown *target, int item) {
+void failAndClose(QDialog *dialog, const QString &why) {
+    QTest::qFail(qPrintable(why + u' ' + textOf(dialog)), __FILE__, __LINE__);
+    dialog->reject();
+}
+
+ShownMessageBox readBox(const QMessageBox *box) {
+    return {box->windowTitle(),    box->text(),
+            box->icon(),           box->textFormat(),
+            box->buttons().size(), box->detailedText(),
+            box->frameGeometry(),  box->screen()->availableGeometry()};
+}
+
+// Answers a modal dialog, or fails the test for it and closes it, once the dialog's own event
+// loop runs: closed before exec() has entered that loop, the dialog would leave exec() waiting
+// for ever.
+void handleDialog(const QPointer<QDialog> &dialog, int shownAtLoopLevel,
+                  const std::shared_ptr<WaitingAnswer> &answer, const QDeadlineTimer &loopGuard,
+                  const QDeadlineTimer &focusGuard) {
+    if (!dialog || !dialog->isVisible())
+        return;
+    const auto tryAgainSoon = [=] {
+        QTimer::singleShot(5, dialog, [=] {
+            handleDialog(dialog, shownAtLoopLevel, answer, loopGuard, focusGuard);
+        });
+    };
+    if (QThread::currentThread()->loopLevel() <= shownAtLoopLevel && !loopGuard.hasExpired()) {
+        tryAgainSoon();
+        return;
+    }
+    if (!answer) {
+        failAndClose(dialog, u"A message box opened that the test did not expect:"_s);
+        return;
+    }
+    auto *box = qobject_cast<QMessageBox *>(dialog.data());
+    if (!box) {
+        failAndClose(dialog, u"A dialog opened where the test expected a message box:"_s);
+        return;
+    }
+    if (answer->answer == Answer::PressReturn &&
+        QGuiApplication::focusWindow() != box->windowHandle()) {
+        if (focusGuard.hasExpired())
+            failAndClose(dialog, u"The message box never took the keyboard focus:"_s);
+        else
+            tryAgainSoon();
+        return;
+    }
+    answer->shown = readBox(box);
+    if (answer->answer == Answer::PressReturn)
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    else if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else
+        box->reject();
+}
+
+// Sees every modal dialog as it is shown, and hands it to its handler.
+class BoxWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || !dialog->isWindow() || !dialog->isModal())
+            return false;
+        std::shared_ptr<WaitingAnswer> answer;
+        if (waitingAnswer && !waitingAnswer->claimed) {
+            waitingAnswer->claimed = true;
+            answer = waitingAnswer;
+        }
+        const int level = QThread::currentThread()->loopLevel();
+        const QDeadlineTimer loopGuard(kLoopGuardMs);
+        const QDeadlineTimer focusGuard(kFocusGuardMs);
+        QTimer::singleShot(
+            0, dialog, [dialog = QPointer<QDialog>(dialog), level, answer, loopGuard, focusGuard] {
+                handleDialog(dialog, level, answer, loopGuard, focusGuard);
+            });
+        return false;
+    }
+};
+
+} // namespace
+
+void watchForUnexpectedBoxes() {
+    static QPointer<BoxWatch> watch;
+    if (watch)
+        return;
+    watch = new BoxWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
+std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action,
+                                                Answer answer) {
+    auto waiting = std::make_shared<WaitingAnswer>();
+    waiting->answer = answer;
+    const std::shared_ptr<WaitingAnswer> outer = std::exchange(waitingAnswer, waiting);
+    action();
+    waitingAnswer = outer;
+    return waiting->shown;
+}
+
+bool pickWithKeyboard(DropDown *target, int item) {
     target->setFocus();
     target->showPopup();
     QAbstractItemView *list = target->view();
-    QTRY_VERIFY(list->isVisible());
+    HELPER_TRY_VERIFY(list->isVisible());
     QTest::keyClick(list, Qt::Key_Home);
     for (int i = 0; i < item; ++i)
         QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
-    // A window manager gives the window the focus back from the closed list; offscreen there is
-    // none to do it.
-    target->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(target->window()));
+    HELPER_TRY_VERIFY(!list->isVisible());
+    HELPER_VERIFY(giveKeyboardTo(target));
+    return true;
 }
 
-std::optional<ShownMessageBox> saveEntry(const TForm1 *form, int brand, int month,
-                                         const QString &quantity) {
-    pickWithKeyboard(findControl<DropDown>(form, u"Cmbomerk"_s), brand);
-    pickWithKeyboard(findControl<DropDown>(form, u"CmbBulan"_s), month);
+bool fillEntry(const TForm1 *form, int brand, int month, const QString &quantity) {
+    HELPER_VERIFY(pickWithKeyboard(findControl<DropDown>(form, u"Cmbomerk"_s), brand));
+    HELPER_VERIFY(pickWithKeyboard(findControl<DropDown>(form, u"CmbBulan"_s), month));
     auto *edit = findControl<QLineEdit>(form, u"EdtJumlah"_s);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, quantity);
-    return answerMessageBox(
+    return true;
+}
+
+bool saveEntry(const TForm1 *form, int brand, int month, const QString &quantity) {
+    HELPER_VERIFY(fillEntry(form, brand, month, quantity));
+    const std::optional<ShownMessageBox> refused = answerMessageBox(
         [&] { QTest::mouseClick(findControl<QPushButton>(form, u"BtnSimpan"_s), Qt::LeftButton); });
+    HELPER_VERIFY2(!refused,
+                   qPrintable(u"the save was refused: "_s + (refused ? refused->text : QString())));
+    return true;
+}
+
+void prepareWindowTestEnvironment(int &argc, char **argv, int defaultScale) {
+    int scale = defaultScale;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-scale") != 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        scale = i + 1 < argc ? std::atoi(argv[++i]) : 0;
+        if (scale < 1 || scale > 8) {
+            std::fputs("-scale needs a whole number of device pixels to the pixel, 1 to 8\n",
+                       stderr);
+            std::exit(2);
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    qunsetenv("LANGUAGE");
+    qputenv("QT_FONT_DPI", "96");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // The desktop's theme and style would change the palette, the fonts and the keys.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
 }

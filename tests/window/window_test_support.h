@@ -5,18 +5,44 @@
 
 #include "unit1.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 class DropDown;
+
+// Checks for the helpers below, which return bool (or an optional). Each reports a failure
+// where it happens, as QVERIFY does, and makes the helper return at once with an empty value
+// (false, nothing), so that the test's own QVERIFY(helper(...)) ends the test there instead
+// of going on in a wrong state.
+#define HELPER_VERIFY2(statement, description)                                                     \
+    do {                                                                                           \
+        if (!QTest::qVerify(static_cast<bool>(statement), #statement, (description), __FILE__,     \
+                            __LINE__))                                                             \
+            return {};                                                                             \
+    } while (false)
+#define HELPER_VERIFY(statement) HELPER_VERIFY2(statement, "")
+#define HELPER_COMPARE(actual, expected)                                                           \
+    do {                                                                                           \
+        if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__))            \
+            return {};                                                                             \
+    } while (false)
+// Waits for the condition as QTRY_VERIFY does, up to five seconds.
+#define HELPER_TRY_VERIFY(statement)                                                               \
+    do {                                                                                           \
+        const bool met = QTest::qWaitFor([&] { return static_cast<bool>(statement); });            \
+        if (!QTest::qVerify(met, #statement, "not within five seconds", __FILE__, __LINE__))       \
+            return {};                                                                             \
+    } while (false)
 
 // The window's control of that name. A missing control ends the run at once: every check that
 // follows would only report the same fault again.
@@ -29,18 +55,29 @@ template <typename T> T *findControl(const QObject *window, const QString &name)
 
 // A key press as the user makes it: to the window with the focus, or to the open popup list,
 // which Qt hands the key to itself.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+[[nodiscard]] bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The first key of the sequence, pressed the same way.
-void press(const QKeySequence &key);
+[[nodiscard]] bool press(const QKeySequence &key);
 // The first key the desktop binds to the command.
-void press(QKeySequence::StandardKey command);
+[[nodiscard]] bool press(QKeySequence::StandardKey command);
 // Text typed key by key into the window with the focus.
-void type(const QString &text);
+[[nodiscard]] bool type(const QString &text);
+
+// Gives the widget's window the keyboard focus, as a window manager does when the window is
+// shown or a popup list, a menu or a message box over it has closed (offscreen there is none):
+// waits until any popup and box are gone, then until the window itself has the focus. Qt hands
+// the focus to a popup through the window system's queue, which may deliver it after the popup
+// is hidden again; until the window has the focus back, a key can go to the hidden popup, and a
+// window shortcut does not fire.
+[[nodiscard]] bool giveKeyboardTo(QWidget *widget);
 
 // A test of the window: before each test function the window is built, shown and active, as
-// a user meets it; after it, the window is gone.
+// a user meets it; after it, the window is gone, and so is any box a failed test left open.
 class WindowTestCase : public QObject {
     Q_OBJECT
+
+public:
+    WindowTestCase();
 
 protected:
     TForm1 *form() const { return m_form.get(); }
@@ -71,7 +108,7 @@ const QList<DesignedPlace> &designedPlaces();
 // Adds a row for each designed place to the test data: columns name, parent and geometry.
 void addDesignedPlaceRows();
 
-// What a modal message box showed before the test pressed its OK button.
+// What a modal message box showed before the test answered it.
 struct ShownMessageBox {
     QString title;
     QString text;
@@ -83,16 +120,52 @@ struct ShownMessageBox {
     QRect screen; // the screen's available area
 };
 
-// Runs `action`; if it opens a modal message box, reads it and presses its OK button as a user
-// would. Returns what the box showed, or nothing when no box opened.
-std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action);
+// How a test answers the message box it expects.
+enum class Answer {
+    ClickOk,     // a click on its OK button
+    PressReturn, // Return, once the box has the keyboard focus
+};
+
+// Runs `action`, which may open one modal message box: the box is read and answered as a user
+// would. Returns what the box showed, or nothing when no box opened. Any other box, one that
+// opens while no answerMessageBox waits for it, fails the test that is running, naming the
+// box's text, and is closed (see watchForUnexpectedBoxes).
+std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action,
+                                                Answer answer = Answer::ClickOk);
+
+// From the first window test on, a modal dialog that no answerMessageBox waits for fails the
+// test that is running, at once and with the dialog's title and text, and is closed, so that
+// its event loop returns and the test ends in seconds instead of at CTest's time limit. Called
+// by every window test's main and by WindowTestCase; once is enough.
+void watchForUnexpectedBoxes();
 
 // Opens the drop-down's list and takes the item with the keyboard, as a user would: Home, Down
 // to the item, Enter.
-void pickWithKeyboard(DropDown *target, int item);
+[[nodiscard]] bool pickWithKeyboard(DropDown *target, int item);
 
-// Saves an entry as a user does: picks the brand and the month from their lists with the
-// keyboard, types the quantity and clicks Simpan. Returns the message box the save raised, if
-// any, answered.
-std::optional<ShownMessageBox> saveEntry(const TForm1 *form, int brand, int month,
-                                         const QString &quantity);
+// Fills the inputs as a user does: picks the brand and the month from their lists with the
+// keyboard and types the quantity.
+[[nodiscard]] bool fillEntry(const TForm1 *form, int brand, int month, const QString &quantity);
+// Fills the inputs and clicks Simpan; true when the entry was saved without a message box.
+[[nodiscard]] bool saveEntry(const TForm1 *form, int brand, int month, const QString &quantity);
+
+// Sets up what a window test needs before its application exists, so that the test binary run
+// alone behaves exactly as under CTest: the offscreen platform, the C.UTF-8 locale, fonts at 96
+// DPI, and the screen's scale, `defaultScale` device pixels to the pixel unless the command
+// line asks for another with "-scale N" (taken off the command line before Qt Test reads it).
+// Another platform can still be asked for with "-platform xcb", as of any Qt program.
+void prepareWindowTestEnvironment(int &argc, char **argv, int defaultScale);
+
+// The main of a window test: WINDOW_TEST_MAIN(Class), or WINDOW_TEST_MAIN_AT_SCALE(Class, 2)
+// for a test of a screen of two device pixels to the pixel.
+#define WINDOW_TEST_MAIN_AT_SCALE(TestObject, defaultScale)                                        \
+    int main(int argc, char *argv[]) {                                                             \
+        prepareWindowTestEnvironment(argc, argv, defaultScale);                                    \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        watchForUnexpectedBoxes();                                                                 \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+#define WINDOW_TEST_MAIN(TestObject) WINDOW_TEST_MAIN_AT_SCALE(TestObject, 1)
