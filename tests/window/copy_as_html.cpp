@@ -46,6 +46,7 @@ void typeInto(QWidget *field, const QString &text) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    prepareWindowTestEnvironment(argc, argv, 1);
     QApplication application(argc, argv);
     if (argc != 2)
         fail(u"usage: copy_as_html ENTRIES.json"_s);

@@ -263,8 +263,8 @@ void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable() {
     QFETCH(QList<QStringList>, rows);
     QFETCH(bool, headerRow);
     QFETCH(int, quantityColumn);
-    QVERIFY(!saveEntry(form(), 1, 3, u"$10"_s));
-    QVERIFY(!saveEntry(form(), 2, 12, u"-7"_s));
+    QVERIFY(saveEntry(form(), 1, 3, u"$10"_s));
+    QVERIFY(saveEntry(form(), 2, 12, u"-7"_s));
     QGuiApplication::clipboard()->clear();
 
     grid()->setFocus();

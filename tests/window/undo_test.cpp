@@ -102,7 +102,7 @@ void UndoTest::undoAndRedoAResetOfAGrownList() {
 void UndoTest::redoingASaveShowsItsRowAgain() {
     for (int i = 1; i <= 40; ++i)
         form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
-    QVERIFY(!saveEntry(form(), 2, 6, u"41"_s));
+    QVERIFY(saveEntry(form(), 2, 6, u"41"_s));
     auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
     const auto newestInView = [grid] {
         const QModelIndex newest = grid->model()->index(grid->model()->rowCount() - 1, 2);
@@ -110,10 +110,10 @@ void UndoTest::redoingASaveShowsItsRowAgain() {
     };
     QVERIFY2(newestInView(), "the saved row is in view");
 
-    press(QKeySequence::Undo);
+    QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(baris(), 41u);
     grid->verticalScrollBar()->setValue(0);
-    press(QKeySequence::Redo);
+    QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(grid->model()->index(40, 2).data().toString(), u"41"_s);
     QVERIFY2(newestInView(), "the row done again is in view");
 }
