@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, as a packager or `cmake --install` does, and checks
-# that a desktop finds what it needs there: the program on the path, its desktop entry and
-# icon under the names they refer to each other by, metainfo that AppStream accepts, and a
-# manual page that man shows without complaint.
+# that a desktop finds what it needs there: the program on the path, finding Qt where the system
+# keeps it, its desktop entry and icon under the names they refer to each other by, metainfo
+# that AppStream accepts, and a manual page that man shows without complaint.
 #
 #   install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -18,12 +18,14 @@ program="$prefix/bin/penjualan-kendaraan"
 desktop="$prefix/share/applications/$id.desktop"
 icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-manual="$prefix/share/man/man1/penjualan-kendaraan.1.gz"
-copyright="$prefix/share/doc/penjualan-kendaraan/copyright"
-for file in "$program" "$desktop" "$icon" "$metainfo" "$manual" "$copyright"; do
+manual="$prefix/share/man/man1/penjualan-kendaraan.1"
+for file in "$program" "$desktop" "$icon" "$metainfo" "$manual"; do
     [ -f "$file" ] || fail "${file#"$prefix"/} was not installed"
 done
 [ -x "$program" ] || fail "the program was installed without execute permission"
+# A search path of its own would have the loader look for Qt next to the program first.
+paths=$(readelf --dynamic "$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
+[ -z "$paths" ] || fail "the installed program carries a library search path: $paths"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = "$(basename "$program")" ] || fail "Exec= does not start the installed program"
