@@ -79,7 +79,12 @@ grep -qxE ' *fonts-liberation2? *(\| *fonts-liberation2? *)*' <<<"${depends//,/$
 expected="-rwxr-xr-x root/root ./usr/bin/$package
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
 -rw-r--r-- root/root ./usr/share/doc/$package/changelog.gz
--rw-r--r-- root/root ./usr/share/doc/$package/copyright
+-rw-r--r-- root/root ./usr/share/doc/$package/copyright"
+for size in 128 16 22 24 256 32 48 64; do
+    expected+="
+-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+done
+expected+="
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/$id.svg
 -rw-r--r-- root/root ./usr/share/man/man1/$package.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml"
