@@ -22,6 +22,7 @@ exec xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' bash -c '
     sleep 1
     outer=$("$x_window" outer-size "$window")
     [ "$outer" = 681x564 ] || { echo "Form1 is $outer with its frame, not 681x564"; exit 1; }
+    "$x_window" matches-entry "$window"
     kill -0 "$pid" 2>/dev/null || { echo "the program ended on its own"; exit 1; }
     "$x_window" close "$window"
     status=0

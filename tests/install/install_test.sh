@@ -37,6 +37,10 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Icon)" = "$id" ] || fail "Icon= does not name the installed icon"
 [ "$(entry Name)" = "Penjualan Kendaraan" ] || fail "the entry's name is not the program's"
 [ "$(entry Categories)" = "Office;" ] || fail "the entry is not filed under Office"
+# The window's class is the executable's name; a desktop shell matches the window to its entry
+# by it.
+[ "$(entry StartupWMClass)" = "$(basename "$program")" ] ||
+    fail "StartupWMClass= is not the program's window class"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch the installed desktop entry"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
