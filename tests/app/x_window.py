@@ -73,7 +73,8 @@ def matches_entry(screen, window):
         sys.exit("the window has no WM_CLASS")
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
-    entry.read(DESKTOP_ENTRY, encoding="utf-8")
+    if not entry.read(DESKTOP_ENTRY, encoding="utf-8") or "Desktop Entry" not in entry:
+        sys.exit(f"no desktop entry at {DESKTOP_ENTRY}")
     startup_class = entry["Desktop Entry"].get("StartupWMClass")
     if wm_class[1] != startup_class:
         sys.exit(f"the window's class is {wm_class[1]!r}, its desktop entry's StartupWMClass "
