@@ -4,10 +4,15 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QIcon>
+#include <QImageReader>
 #include <QList>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -30,6 +35,20 @@ void holdBackAtStart(QtMsgType type, const QMessageLogContext &context, const QS
     heldMessages.append({type, QByteArray(context.category), text});
 }
 
+// The icon of every window of the program, from the PNGs built into it (app/CMakeLists.txt).
+// They are read as PNG by name: left to tell the format from the contents, the reader would
+// first load every image format plugin installed and ask each of them.
+QIcon windowIcon() {
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QImageReader png(u":/icons/%1x%1/apps/org.example.PenjualanKendaraan.png"_s.arg(size),
+                         "png");
+        png.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(png.read()));
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -50,6 +69,7 @@ int main(int argc, char *argv[]) {
 
     // Before any widget exists, so that the first frame loads the designed face and no other.
     QApplication::setFont(designedFont(11));
+    QApplication::setWindowIcon(windowIcon());
 
     TForm1 form1;
     form1.show();

@@ -28,6 +28,7 @@ exec "$(dirname "$(readlink -f "$0")")/../with_own_x_server.sh" bash -c '
     done
     # Up a second later: the time it is asked to stay up, not a wait for anything.
     sleep 1
+    "$x_window" matches-entry "$window"
     kill -0 "$pid" 2>/dev/null || { echo "the program ended on its own"; exit 1; }
     "$x_window" close "$window"
     status=0

@@ -1,36 +1,90 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the Debian package of a build as a packager does (`cpack -G DEB`) and checks it: its
-# name, its control fields, exactly the files it installs with their owners and modes, its
-# changelog's version, and lintian, which must report no error and no warning.
+# Builds the Debian package as Debian builds one (dpkg-buildpackage: debhelper with its
+# hardening flags, dh_strip, dh_shlibdeps), twice, each from its own copy of the source tree
+# in its own folder and under another umask, and checks it: the two builds give the same bytes;
+# its name, version and dependencies, the font's among them; exactly the files it installs with
+# their owners and modes; the program without a library search path and with its hardening
+# (immediate binding, the stack protector, no .comment section); and lintian, which must report
+# no error, no warning and no note about hardening or unneeded sections. The source tree itself
+# is only read.
 #
-#   package_test.sh BUILD_DIR PACKAGE VERSION APP_ID
+#   package_test.sh SOURCE_DIR PACKAGE VERSION APP_ID
 set -euo pipefail
-build=$1 package=$2 version=$3 id=$4
+source=$1 package=$2 version=$3 id=$4
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log" >&2; fail "cpack could not make the package"; }
-deb="$out/${package}_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "no ${deb##*/}; cpack made: $(cd "$out" && echo *.deb)"
+# A copy of the files git knows of and of those it would add, as they stand in the work tree;
+# outside a git checkout, the whole tree but its build folders.
+copy_source() {
+    local copy=$1
+    mkdir -p "$copy"
+    if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        (cd "$source" && git ls-files -z --cached --others --exclude-standard --deduplicate |
+            while IFS= read -r -d '' file; do
+                if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+            done | tar --null --files-from=- --create --file=-) |
+            tar --extract --file=- --directory="$copy"
+    else
+        tar --create --file=- --directory="$source" --exclude='./build*' --exclude=./.cache . |
+            tar --extract --file=- --directory="$copy"
+    fi
+}
+
+# build COPY UMASK: the whole package, source and binaries, next to COPY; no tests, which need
+# a desktop session and run from the source tree instead.
+jobs=$(nproc)
+build() {
+    (cd "$1" && umask "$2" &&
+        DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage --no-sign >"$1.log" 2>&1) ||
+        { tail -n 40 "$1.log" >&2; fail "dpkg-buildpackage failed in ${1#"$out"/}"; }
+}
+first="$out/first/$package-$version" second="$out/second/elsewhere"
+copy_source "$first"
+copy_source "$second"
+build "$first" 022 & first_build=$!
+build "$second" 002 & second_build=$!
+status=0
+wait "$first_build" || status=1
+wait "$second_build" || status=1
+[ "$status" -eq 0 ] || fail "a build of the package failed"
+
+arch=$(dpkg --print-architecture)
+deb="$out/first/${package}_${version}_$arch.deb"
+[ -f "$deb" ] || fail "no ${deb##*/}; the build made: $(cd "$out/first" && echo *.deb)"
+for made in "${package}_${version}_$arch.deb" "$package-dbgsym_${version}_$arch.deb"; do
+    cmp --silent "$out/first/$made" "$out/second/$made" && continue
+    dpkg-deb --contents "$out/first/$made" >"$out/first.contents"
+    dpkg-deb --contents "$out/second/$made" >"$out/second.contents"
+    fail "the two builds gave ${made} in other bytes:
+$(diff "$out/first.contents" "$out/second.contents" || echo "(the same files, other bytes)")"
+done
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = "$package" ] || fail "the package is called $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version)"
-# dpkg-shlibdeps names the packages of the libraries the program links, with their versions.
+# dh_shlibdeps names the packages of the libraries the program links, with their versions; the
+# designed face, which no library names, is a dependency of its own.
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     tr ',' '\n' <<<"$depends" | awk -v library="$library" '$1 == library && $2 == "(>=" { found = 1 }
         END { exit !found }' || fail "Depends does not name $library with a version: $depends"
 done
+grep -qxE ' *fonts-liberation2? *(\| *fonts-liberation2? *)*' <<<"${depends//,/$'\n'}" ||
+    fail "Depends does not name the designed face's package, fonts-liberation: $depends"
 
 # Every file the package installs, with its owner and mode; directories aside.
 expected="-rwxr-xr-x root/root ./usr/bin/$package
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
 -rw-r--r-- root/root ./usr/share/doc/$package/changelog.gz
--rw-r--r-- root/root ./usr/share/doc/$package/copyright
+-rw-r--r-- root/root ./usr/share/doc/$package/copyright"
+for size in 128 16 22 24 256 32 48 64; do
+    expected+="
+-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+done
+expected+="
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/$id.svg
 -rw-r--r-- root/root ./usr/share/man/man1/$package.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml"
@@ -38,15 +92,32 @@ files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_
 [ "$files" = "$expected" ] || fail "the package's files differ from the expected:
 $(diff <(echo "$expected") <(echo "$files") || true)"
 
-# The changelog's latest entry is this version, so that the two are kept in step.
 dpkg-deb --extract "$deb" "$out/root"
+program="$out/root/usr/bin/$package"
+dynamic=$(readelf --dynamic --wide "$program")
+! grep -qE '\((RPATH|RUNPATH)\)' <<<"$dynamic" ||
+    fail "the program carries a library search path: $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
+grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" ||
+    fail "the program is not linked for immediate binding (BIND_NOW)"
+grep -q ' __stack_chk_fail@' <<<"$(readelf --dyn-syms --wide "$program")" ||
+    fail "the program is built without the stack protector (no __stack_chk_fail)"
+! grep -qF ' .comment ' <<<"$(readelf --section-headers --wide "$program")" ||
+    fail "the program keeps its .comment section"
+
+# The changelog's latest entry is this version, so that the two are kept in step.
 changelog_version=$(zcat "$out/root/usr/share/doc/$package/changelog.gz" |
     dpkg-parsechangelog --file - --show-field Version)
 [ "$changelog_version" = "$version" ] ||
     fail "the changelog's latest entry is $changelog_version, the package $version"
 
-# Errors and warnings fail; informational tags are shown. Lintian warns that it runs as root,
-# which CI does; that warning is about the run, not the package.
-lintian --display-info --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) ||
-    fail "lintian found errors or warnings in the package"
-echo "${deb##*/}: files as expected, lintian clean"
+# The whole upload: the source package and both binary packages. Errors and warnings fail, and so
+# do the notes on hardening and on sections left in; other notes are shown. Lintian warns that it
+# runs as root, which CI does; that warning is about the run, not the package.
+changes="$out/first/${package}_${version}_$arch.changes"
+lintian --display-info --fail-on error,warning "$changes" >"$out/lintian.log" \
+    2> >(grep -v 'running with root privileges' >&2) ||
+    { cat "$out/lintian.log"; fail "lintian found errors or warnings in the package"; }
+cat "$out/lintian.log"
+! grep -E 'hardening|unneeded-section|unstripped' "$out/lintian.log" ||
+    fail "lintian notes missing hardening or sections left in"
+echo "${deb##*/}: built twice alike, files and hardening as expected, lintian clean"
