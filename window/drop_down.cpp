@@ -69,8 +69,6 @@ DropDown::DropDown(QWidget *parent)
     // change it. Here the selected item already follows every edit.
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     field->installEventFilter(this);
-    // After QComboBox's own filter on its list, so that this one sees the list's keys first.
-    view()->installEventFilter(this);
 
     connect(this, &QComboBox::activated, this, &DropDown::picked);
     connect(field, &QLineEdit::textEdited, this, &DropDown::edited);
@@ -145,6 +143,10 @@ void DropDown::focusOutEvent(QFocusEvent *event) {
 }
 
 void DropDown::showPopup() {
+    // QComboBox builds its list when the list is first asked for: here when it first opens, so
+    // that no drop-down builds one at start-up. This filter goes on after QComboBox's own on the
+    // list, so that it sees the list's keys first; installing it again keeps it first.
+    view()->installEventFilter(this);
     QComboBox::showPopup();
     reportFocusOnCurrentItem(view());
 }
@@ -173,7 +175,8 @@ void DropDown::mousePressEvent(QMouseEvent *event) {
 bool DropDown::eventFilter(QObject *watched, QEvent *event) {
     // QComboBox takes the list's item on the shortcut check of Return and Enter, before their key
     // press: both are the drop-down's own here.
-    if (watched == view() &&
+    // (The field is not the list: asking for the list would build it.)
+    if (watched != lineEdit() && watched == view() &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -23,3 +23,19 @@ void GridHeaderStyle::drawControl(ControlElement element, const QStyleOption *op
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 }
+
+QSize GridHeaderStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
+                                        const QSize &size, const QWidget *widget) const {
+    // QHeaderView measures its sections in a bold face of its font, which the header row never
+    // draws: its height is fixed, and its texts are drawn in the grid's own face. Measured in
+    // that face, the sections need no face of their own, which would be loaded at start-up for
+    // this measure alone.
+    if (type == CT_HeaderSection && widget) {
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeaderV2 *>(option)) {
+            QStyleOptionHeaderV2 drawn(*header);
+            drawn.fontMetrics = widget->fontMetrics();
+            return QProxyStyle::sizeFromContents(type, &drawn, size, widget);
+        }
+    }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}

@@ -33,7 +33,6 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     : QTableView(parent)
     , m_copy(new QAction(u"Salin"_s, this))
     , m_selectAll(new QAction(u"Pilih Semua"_s, this)) {
-    setModel(list);
     setItemDelegate(new GridCellDelegate(this));
     setItemDelegateForColumn(kFixedColumn, new FixedCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,6 +62,9 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setMinimumSectionSize(0);
     rows->setDefaultSectionSize(kDefaultRowHeight);
+    // The list comes once the headers are as designed, so that they measure it in their own
+    // style from the first.
+    setModel(list);
 
     // The grid's commands: their keys work while the grid has the focus, and its context menu
     // lists them with their keys.
