@@ -78,6 +78,10 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , m_salesList(new sales::SalesList(this))
     , m_history(new QUndoStack(this)) {
+    // The history keeps the last 100 steps, as office programs keep by default: more than a
+    // user takes back key by key, and few enough that a reset's step, which holds the whole
+    // list it emptied, gives it back once 100 newer steps have come.
+    m_history->setUndoLimit(100);
     // The program's window, which a screen reader should announce as one.
     giveAccessibleRole<TForm1, QAccessible::Window>();
     setObjectName(u"Form1"_s);

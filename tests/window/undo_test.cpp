@@ -27,12 +27,19 @@ private slots:
     void aRefusedEntryIsNoStep();
     void undoLeavesTheInputsAndTheChart();
     void theKeysWorkFromTheInputsToo();
+    void onlyTheLastHundredStepsAreKept();
+    void aResetOfMoreEntriesThanStepsIsUndoneWhole();
+    void aResetStepThatDropsOutGivesBackItsList();
 
 private:
     QStringList listed() const;
     std::size_t baris() const { return form()->salesList().Baris(); }
     [[nodiscard]] bool saveThree();
+    [[nodiscard]] bool saveMany(int count);
 };
+
+// The steps the history keeps, as README tells.
+constexpr int kStepsKept = 100;
 
 QStringList UndoTest::listed() const {
     const QAbstractItemModel *list = control<QTableView>(u"StringGridPenjualan"_s)->model();
@@ -50,6 +57,24 @@ bool UndoTest::saveThree() {
     HELPER_VERIFY(saveEntry(form(), 1, 3, u"5"_s));
     HELPER_VERIFY(saveEntry(form(), 2, 3, u"7"_s));
     HELPER_VERIFY(saveEntry(form(), 3, 4, u"-3"_s));
+    return true;
+}
+
+// Saves entries with quantities 1, 2, 3 and on, a click on Simpan each: the inputs are set
+// straight, as picking them from their lists would take long for so many.
+bool UndoTest::saveMany(int count) {
+    auto *brand = control<DropDown>(u"Cmbomerk"_s);
+    auto *month = control<DropDown>(u"CmbBulan"_s);
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    auto *save = control<QPushButton>(u"BtnSimpan"_s);
+    const std::size_t before = baris();
+    for (int i = 1; i <= count; ++i) {
+        brand->setSelectedIndex(1 + i % 3);
+        month->setSelectedIndex(1 + i % 12);
+        quantity->setText(QString::number(i));
+        QTest::mouseClick(save, Qt::LeftButton);
+        HELPER_COMPARE(baris(), before + static_cast<std::size_t>(i));
+    }
     return true;
 }
 
@@ -192,6 +217,51 @@ void UndoTest::theKeysWorkFromTheInputsToo() {
     QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(quantity->text(), QString());
     QCOMPARE(baris(), 3u);
+}
+
+// The oldest steps drop out of the history: only the last hundred saves can be taken back, and
+// the entries of those before stay.
+void UndoTest::onlyTheLastHundredStepsAreKept() {
+    QVERIFY(saveMany(kStepsKept + 3));
+    const QStringList saved = listed();
+    for (int i = 0; i < kStepsKept + 2; ++i)
+        QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(baris(), 4u);
+    QCOMPARE(listed(), saved.mid(0, 3) << u"||"_s);
+    QVERIFY(press(QKeySequence::Redo));
+    QCOMPARE(baris(), 5u);
+    QCOMPARE(listed(), saved.mid(0, 4));
+}
+
+// The reset's step is the newest when it is pushed, so dropping the oldest steps for it leaves
+// it to undo, with every entry it took, those of the dropped steps too.
+void UndoTest::aResetOfMoreEntriesThanStepsIsUndoneWhole() {
+    QVERIFY(saveMany(kStepsKept + 20));
+    const QStringList saved = listed();
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(listed(), saved);
+    QCOMPARE(baris(), static_cast<std::size_t>(kStepsKept + 21));
+}
+
+// A reset's step holds the list it emptied until it drops out of the history; then the list's
+// texts are given back.
+void UndoTest::aResetStepThatDropsOutGivesBackItsList() {
+    const QString brand = u"KAWASAKI "_s + QString::number(7); // a text of its own
+    form()->salesListForTesting().writeEntry({brand, u"MEI"_s, u"5"_s});
+    QVERIFY2(form()->salesList().cell(0, 1).isSharedWith(brand),
+             "the list keeps the brand's text itself, so that who holds it can be seen");
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QVERIFY2(!brand.isDetached(), "the reset's step holds the list it emptied");
+    QVERIFY(saveMany(kStepsKept - 1));
+    QVERIFY2(!brand.isDetached(), "the reset is still among the steps kept");
+    QVERIFY(saveMany(1));
+    QVERIFY2(brand.isDetached(), "the reset's step is gone, and the list it held with it");
+    // Undone as far as the history goes, the list is as the reset left it.
+    for (int i = 0; i < kStepsKept + 1; ++i)
+        QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
 }
 
 WINDOW_TEST_MAIN(UndoTest)
