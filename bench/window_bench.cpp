@@ -1,148 +1,275 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving, charting a month and resetting through the real window on the offscreen platform,
-// with lists of 10^3 to 10^6 entries already listed. Each measured step includes the event
-// processing that follows it (layout, repaint), as a user would wait for it.
+// The window's commands on lists of 10^3 to 10^6 entries, each list saved through Simpan with
+// its undo steps, on the offscreen platform, and the floors they are held against. Each
+// measured step includes the event processing that follows it (layout, repaint), as a user
+// would wait for it.
+//
+// bench/run-all runs each group of benchmarks (save, pick, copy, paste, reset, undo) in a
+// process of its own, so that no benchmark works on a window, a list or a history another one
+// built. Within a group, each list length has its window, built and filled on first use and
+// kept for the group's repetitions.
+#include "saved_window.h"
+
 #include "drop_down.h"
-#include "month_list.h"
 #include "sales_list.h"
-#include "unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The window with its inputs, as the user finds them by name.
-struct Window {
-    TForm1 form;
-    DropDown *brand = form.findChild<DropDown *>(u"Cmbomerk"_s);
-    DropDown *month = form.findChild<DropDown *>(u"CmbBulan"_s);
-    QLineEdit *quantity = form.findChild<QLineEdit *>(u"EdtJumlah"_s);
-    QPushButton *save = form.findChild<QPushButton *>(u"BtnSimpan"_s);
-    QPushButton *reset = form.findChild<QPushButton *>(u"BtnReset"_s);
-    DropDown *chartMonth = form.findChild<DropDown *>(u"CboPilihBulan"_s);
+// The windows of this process, one for each benchmark and list length; destroyed before the
+// application.
+std::map<std::pair<std::string, std::int64_t>, std::unique_ptr<SavedWindow>> theWindows;
 
-    Window() {
-        form.show();
-        (void)QTest::qWaitForWindowExposed(&form);
+// The benchmark's window with n entries saved through Simpan: however the benchmarks are run,
+// none works on a window another one used.
+SavedWindow &windowWith(const char *benchmark, const benchmark::State &state) {
+    const std::int64_t n = state.range(0);
+    std::unique_ptr<SavedWindow> &window = theWindows[{benchmark, n}];
+    if (!window) {
+        window = std::make_unique<SavedWindow>();
+        window->saveEntries(n);
     }
-
-    void saveOne(int i, int value) {
-        brand->setSelectedIndex(1 + i % 3);
-        month->setSelectedIndex(1 + i % 12);
-        quantity->setText(QString::number(value));
-        save->click();
-    }
-
-    // Empties the list, then lists n entries of every month, written straight into the list:
-    // saving a million entries one by one through the window would take the run's time.
-    void fillTo(std::int64_t n) {
-        reset->click();
-        QCoreApplication::processEvents();
-        const QStringList brands{u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s};
-        for (std::int64_t i = 0; i < n; ++i) {
-            form.salesListForTesting().writeEntry({brands[i % 3],
-                                                   QString(sales::kMonthItems[1 + i % 12]),
-                                                   QString::number(1 + i % 997)});
-        }
-        // Let the window catch up with all of it (deferred layout, repaint) before the
-        // measured steps begin.
-        QTest::qWait(100);
-    }
-};
-
-// Made on first use, destroyed before the application object.
-std::unique_ptr<Window> theWindow;
-
-Window &window() {
-    if (!theWindow)
-        theWindow = std::make_unique<Window>();
-    return *theWindow;
+    return *window;
 }
 
+// The window with the keyboard focus, as for a key the user presses: of several windows only
+// the active one takes the keys of its commands.
+bool activate(SavedWindow &window) {
+    window.form.activateWindow();
+    return QTest::qWaitForWindowActive(&window.form);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::size_t listed(const SavedWindow &window) {
+    return window.form.salesList().Baris() - 1;
+}
+
+// One more save with n entries listed, a click on Simpan.
 void BM_Save(benchmark::State &state) {
-    Window &w = window();
-    w.fillTo(state.range(0));
-    int i = 0;
+    SavedWindow &w = windowWith("Save", state);
+    const std::size_t before = listed(w);
     for (auto _ : state) {
-        w.saveOne(i++, 7);
-        QCoreApplication::processEvents();
+        w.saveEntry(static_cast<std::int64_t>(listed(w)));
+        SavedWindow::catchUp();
     }
-    if (w.form.salesList().Baris() != static_cast<std::size_t>(state.range(0) + i + 1))
+    if (listed(w) != before + state.iterations())
         state.SkipWithError("a save did not land in the list");
 }
 
 // Picks the next (then the previous) month with the arrow keys, as a user steps through the
 // months, and lets the chart redraw.
 void BM_ChartPick(benchmark::State &state) {
-    Window &w = window();
-    w.fillTo(state.range(0));
+    SavedWindow &w = windowWith("ChartPick", state);
+    if (!activate(w))
+        state.SkipWithError("the window never became active");
     w.chartMonth->setFocus();
     w.chartMonth->setSelectedIndex(1);
     bool down = true;
     for (auto _ : state) {
         QTest::keyClick(w.chartMonth, down ? Qt::Key_Down : Qt::Key_Up);
         down = !down;
-        QCoreApplication::processEvents();
+        SavedWindow::catchUp();
     }
     if (w.chartMonth->selectedIndex() != 1)
         state.SkipWithError("the picks did not reach the drop-down");
 }
 
-// Reset with the list full; the filling between two resets is not measured.
-void BM_Reset(benchmark::State &state) {
-    Window &w = window();
+// The floor of a pick: the month's total read from twelve held numbers.
+void BM_PickFloor(benchmark::State &state) {
+    std::array<std::int64_t, 12> totals{};
+    for (std::size_t m = 0; m < totals.size(); ++m)
+        totals[m] = static_cast<std::int64_t>(m) * 1000;
+    std::size_t month = 0;
     for (auto _ : state) {
-        w.fillTo(state.range(0));
-        w.chartMonth->setSelectedIndex(3);
-        w.form.CboPilihBulanChange(w.chartMonth);
-        QCoreApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        w.reset->click();
-        QCoreApplication::processEvents();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
+        month = month == 11 ? 0 : month + 1;
+        benchmark::DoNotOptimize(month);
+        std::int64_t total = totals[month];
+        benchmark::DoNotOptimize(total);
     }
-    if (w.form.salesList().Baris() != 1)
-        state.SkipWithError("the reset did not empty the list");
 }
 
-// Undoing a reset of the full list with Ctrl+Z: the list comes back whole. The filling and
-// the reset before it are not measured.
-void BM_UndoReset(benchmark::State &state) {
-    Window &w = window();
+// Ctrl+A in the list, then Ctrl+C, each with the repaint that follows. The time is both;
+// the counters keep each.
+void BM_SelectAllAndCopy(benchmark::State &state) {
+    SavedWindow &w = windowWith("SelectAllAndCopy", state);
+    if (!activate(w))
+        state.SkipWithError("the window never became active");
+    w.grid->setFocus();
+    double selecting = 0;
+    double copying = 0;
     for (auto _ : state) {
-        w.form.activateWindow();
-        (void)QTest::qWaitForWindowActive(&w.form);
-        w.fillTo(state.range(0));
+        w.grid->clearSelection();
+        QGuiApplication::clipboard()->clear();
+        SavedWindow::catchUp();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(w.grid, Qt::Key_A, Qt::ControlModifier);
+        SavedWindow::catchUp();
+        const double selected = secondsSince(start);
+        const auto copyStart = std::chrono::steady_clock::now();
+        QTest::keyClick(w.grid, Qt::Key_C, Qt::ControlModifier);
+        SavedWindow::catchUp();
+        const double copied = secondsSince(copyStart);
+        state.SetIterationTime(selected + copied);
+        selecting += selected;
+        copying += copied;
+    }
+    state.counters["select_all_s"] =
+        benchmark::Counter(selecting, benchmark::Counter::kAvgIterations);
+    state.counters["copy_s"] = benchmark::Counter(copying, benchmark::Counter::kAvgIterations);
+    const QString copied = QGuiApplication::clipboard()->text();
+    if (copied.count(u'\n') < state.range(0))
+        state.SkipWithError("the copy does not hold every entry");
+}
+
+// The texts of the first n entries, as the saves made them.
+struct Texts {
+    std::vector<std::array<QString, 3>> rows;
+    std::string tabSeparated; // one line an entry, as a spreadsheet's copy gives them
+};
+
+const Texts &textsOf(std::int64_t n) {
+    static std::map<std::int64_t, Texts> made;
+    Texts &texts = made[n];
+    if (texts.rows.empty()) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            texts.rows.push_back(
+                {SavedWindow::brandOf(i), SavedWindow::monthOf(i), SavedWindow::quantityOf(i)});
+            const auto &row = texts.rows.back();
+            texts.tabSeparated += row[0].toStdString() + '\t' + row[1].toStdString() + '\t' +
+                                  row[2].toStdString() + '\n';
+        }
+    }
+    return texts;
+}
+
+// The floor of a copy of the whole list: its texts joined in a plain loop, tabs between the
+// cells and a line break after each row, the header row first.
+void BM_CopyFloor(benchmark::State &state) {
+    const Texts &texts = textsOf(state.range(0));
+    for (auto _ : state) {
+        QString joined = u"Merk Kendaraan\tBulan\tJumlah\n"_s;
+        for (const auto &row : texts.rows) {
+            joined += row[0];
+            joined += u'\t';
+            joined += row[1];
+            joined += u'\t';
+            joined += row[2];
+            joined += u'\n';
+        }
+        benchmark::DoNotOptimize(joined.data());
+    }
+}
+
+// The floor of a paste of n lines: the text split into its lines and fields, and each quantity
+// converted with std::from_chars.
+void BM_PasteFloor(benchmark::State &state) {
+    const std::string_view text = textsOf(state.range(0)).tabSeparated;
+    for (auto _ : state) {
+        std::int64_t sum = 0;
+        std::size_t fields = 0;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos)
+                end = text.size();
+            const std::string_view line = text.substr(start, end - start);
+            const std::size_t firstTab = line.find('\t');
+            const std::size_t secondTab = line.find('\t', firstTab + 1);
+            const std::string_view brand = line.substr(0, firstTab);
+            const std::string_view month = line.substr(firstTab + 1, secondTab - firstTab - 1);
+            const std::string_view quantity = line.substr(secondTab + 1);
+            std::int32_t value = 0;
+            std::from_chars(quantity.data(), quantity.data() + quantity.size(), value);
+            sum += value;
+            fields += brand.size() + month.size();
+            start = end + 1;
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(fields);
+    }
+}
+
+// A click on Reset with the list full and a month charted; the undo that brings the list back
+// for the next reset is not measured.
+void BM_Reset(benchmark::State &state) {
+    SavedWindow &w = windowWith("Reset", state);
+    const std::size_t full = listed(w);
+    for (auto _ : state) {
+        w.chartMonth->setSelectedIndex(3);
+        w.form.CboPilihBulanChange(w.chartMonth);
+        SavedWindow::catchUp();
+        const auto start = std::chrono::steady_clock::now();
+        w.reset->click();
+        SavedWindow::catchUp();
+        state.SetIterationTime(secondsSince(start));
+        if (listed(w) != 0)
+            state.SkipWithError("the reset did not empty the list");
+        w.history->undo();
+        SavedWindow::catchUp();
+    }
+    if (listed(w) != full)
+        state.SkipWithError("the list did not come back for the next reset");
+}
+
+// Undoing a reset of the full list with Ctrl+Z: the list comes back whole. The reset before it
+// is not measured.
+void BM_UndoReset(benchmark::State &state) {
+    SavedWindow &w = windowWith("UndoReset", state);
+    const std::size_t full = listed(w);
+    if (!activate(w))
+        state.SkipWithError("the window never became active");
+    for (auto _ : state) {
         // As after a click on Reset: the focus on the button, not in a field of its own undo.
         w.reset->setFocus();
         w.reset->click();
-        QCoreApplication::processEvents();
+        SavedWindow::catchUp();
         const auto start = std::chrono::steady_clock::now();
         QTest::keyClick(w.form.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-        QCoreApplication::processEvents();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
+        SavedWindow::catchUp();
+        state.SetIterationTime(secondsSince(start));
+        if (listed(w) != full)
+            state.SkipWithError("the undo did not bring the list back");
     }
-    if (w.form.salesList().Baris() != static_cast<std::size_t>(state.range(0) + 1))
-        state.SkipWithError("the undo did not bring the list back");
 }
 
 } // namespace
 
-// A fixed, small number of steps per run, so that the list stays near its starting length.
+// A fixed, small number of steps a run, so that the list stays near its starting length.
 BENCHMARK(BM_Save)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(50);
 BENCHMARK(BM_ChartPick)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(20);
+BENCHMARK(BM_PickFloor);
+BENCHMARK(BM_SelectAllAndCopy)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 1'000'000)
+    ->Iterations(2)
+    ->UseManualTime();
+BENCHMARK(BM_CopyFloor)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+// BM_Paste, a paste of n lines into the list through the window, joins its floor here once the
+// program can paste; bench/run-all compares it with the floor when it is there.
+BENCHMARK(BM_PasteFloor)->RangeMultiplier(10)->Range(1'000, 1'000'000);
 BENCHMARK(BM_Reset)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_UndoReset)
     ->RangeMultiplier(10)
@@ -154,9 +281,10 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    theWindow.reset();
+    theWindows.clear();
     benchmark::Shutdown();
     return 0;
 }
