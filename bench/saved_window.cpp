@@ -40,7 +40,7 @@ SavedWindow::SavedWindow()
     , save(named<QPushButton>(&form, u"BtnSimpan"_s))
     , reset(named<QPushButton>(&form, u"BtnReset"_s))
     , chartMonth(named<DropDown>(&form, u"CboPilihBulan"_s))
-    , grid(named<QTableView>(&form, u"StringGridPenjualan"_s))
+    , grid(named<SalesGrid>(&form, u"StringGridPenjualan"_s))
     , history(form.findChild<QUndoStack *>()) {
     if (!history) {
         std::fputs("the window has no undo history\n", stderr);
@@ -75,9 +75,10 @@ void SavedWindow::saveEntry(std::int64_t i) {
 }
 
 void SavedWindow::saveEntries(std::int64_t n) {
-    auto *salesGrid = static_cast<SalesGrid *>(grid);
+    // The window scrolls each step's new rows into view as its history moves on: held back
+    // while the list fills, and done once at the end.
     const bool scrollsEachStep =
-        QObject::disconnect(history, &QUndoStack::indexChanged, salesGrid, &SalesGrid::showNewRows);
+        QObject::disconnect(history, &QUndoStack::indexChanged, grid, &SalesGrid::showNewRows);
     const auto first = static_cast<std::int64_t>(form.salesList().Baris()) - 1;
     for (std::int64_t i = first; i < first + n; ++i) {
         saveEntry(i);
@@ -85,8 +86,8 @@ void SavedWindow::saveEntries(std::int64_t n) {
             catchUp();
     }
     if (scrollsEachStep) {
-        QObject::connect(history, &QUndoStack::indexChanged, salesGrid, &SalesGrid::showNewRows);
-        salesGrid->showNewRows();
+        QObject::connect(history, &QUndoStack::indexChanged, grid, &SalesGrid::showNewRows);
+        grid->showNewRows();
     }
     catchUp();
     if (form.salesList().Baris() != static_cast<std::size_t>(first + n + 1)) {

@@ -12,7 +12,7 @@
 class DropDown;
 class QLineEdit;
 class QPushButton;
-class QTableView;
+class SalesGrid;
 class QUndoStack;
 
 // The window with its controls, as the user finds them by name. Each is built and shown afresh,
@@ -25,7 +25,7 @@ struct SavedWindow {
     QPushButton *save;
     QPushButton *reset;
     DropDown *chartMonth;
-    QTableView *grid;
+    SalesGrid *grid;
     QUndoStack *history;
 
     SavedWindow();

@@ -11,6 +11,7 @@
 #include "saved_window.h"
 
 #include "drop_down.h"
+#include "sales_grid.h"
 #include "sales_list.h"
 
 #include <QApplication>

@@ -175,7 +175,7 @@ void DropDown::mousePressEvent(QMouseEvent *event) {
 bool DropDown::eventFilter(QObject *watched, QEvent *event) {
     // QComboBox takes the list's item on the shortcut check of Return and Enter, before their key
     // press: both are the drop-down's own here.
-    // (The field is not the list: asking for the list would build it.)
+    // The field's events are told apart first: asking for the list would build it.
     if (watched != lineEdit() && watched == view() &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto *key = static_cast<QKeyEvent *>(event);
