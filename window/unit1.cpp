@@ -9,6 +9,7 @@
 #include "drop_down.h"
 #include "entry_check.h"
 #include "group_box_style.h"
+#include "list_editor.h"
 #include "message_boxes.h"
 #include "month_list.h"
 #include "month_totals.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(QWidget *parent)
     buildCommands();
     buildChart();
     m_announcer = new Announcer(this);
+    new ListEditor(m_salesList, StringGridPenjualan, m_history, m_announcer, this);
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);
@@ -147,9 +149,10 @@ void TForm1::buildSalesList() {
     StringGridPenjualan =
         place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
     StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
-    // The row a save adds, or its redo, is scrolled into view once the step is done.
+    // The rows a step writes entries to (a save, a paste, an undone removal) are scrolled into
+    // view once the step is done.
     connect(m_history, &QUndoStack::indexChanged, StringGridPenjualan, &SalesGrid::showNewRows);
-    // Saves and resets are undone and done again by the desktop's keys anywhere in the
+    // Every step of the list is undone and done again by the desktop's keys anywhere in the
     // window, and from the grid's context menu.
     QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
     undo->setShortcuts(QKeySequence::Undo);

@@ -209,6 +209,7 @@ TEST_P(Removal, TakesOutTheEntriesAndPutsThemBackInTheirPlaces) {
     SalesList list;
     fill(list, c.entries);
     const QStringList before = rowsOf(list);
+    EXPECT_EQ(SalesList::entriesIn(list.entryRunsIn(c.spans)), c.removed);
 
     SalesList::RemovedEntries removed = list.removeEntries(c.spans);
     EXPECT_EQ(removed.count(), c.removed);
