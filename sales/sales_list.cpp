@@ -90,10 +90,8 @@ std::size_t SalesList::RemovedEntries::count() const noexcept {
     return n;
 }
 
-SalesList::RemovedEntries SalesList::removeEntries(std::vector<RowSpan> spans) {
-    RemovedEntries removed;
+std::vector<SalesList::RowSpan> SalesList::entryRunsIn(std::vector<RowSpan> spans) const {
     const auto entries = static_cast<int>(entryCount());
-    // The spans within the entries, in order, overlapping and adjoining ones joined.
     std::vector<RowSpan> runs;
     std::sort(spans.begin(), spans.end(),
               [](const RowSpan &a, const RowSpan &b) { return a.first < b.first; });
@@ -107,6 +105,19 @@ SalesList::RemovedEntries SalesList::removeEntries(std::vector<RowSpan> spans) {
         else
             runs.push_back(span);
     }
+    return runs;
+}
+
+std::size_t SalesList::entriesIn(const std::vector<RowSpan> &runs) noexcept {
+    std::size_t count = 0;
+    for (const RowSpan &run : runs)
+        count += static_cast<std::size_t>(run.last - run.first + 1);
+    return count;
+}
+
+SalesList::RemovedEntries SalesList::removeEntries(std::vector<RowSpan> spans) {
+    RemovedEntries removed;
+    const std::vector<RowSpan> runs = entryRunsIn(std::move(spans));
     if (runs.empty())
         return removed;
     removed.runs.resize(runs.size());

@@ -95,8 +95,13 @@ public:
         };
         std::vector<Run> runs; // from the top down
     };
-    // Takes out every entry in the rows spanned, in any order and overlapping or not; rows
-    // past the entries hold none. The entries below move up, the counter back by as many.
+    // The rows spanned that hold entries, in order, spans that overlap or adjoin joined: the
+    // spans given may come in any order, and reach past the entries.
+    std::vector<RowSpan> entryRunsIn(std::vector<RowSpan> spans) const;
+    // How many entries those rows hold.
+    static std::size_t entriesIn(const std::vector<RowSpan> &runs) noexcept;
+    // Takes out every entry in the rows spanned (see entryRunsIn()). The entries below move
+    // up, the counter back by as many.
     RemovedEntries removeEntries(std::vector<RowSpan> spans);
     // Puts back what removeEntries() took, each entry in its row again, into the list as it
     // was left by that removal.
