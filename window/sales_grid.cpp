@@ -4,7 +4,7 @@
 #include "copied_cells.h"
 #include "current_item_focus.h"
 #include "grid_cell_delegate.h"
-#include "grid_header_style.h"
+#include "grid_header.h"
 #include "sales_list.h"
 
 #include <QAction>
@@ -55,10 +55,8 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    QHeaderView *header = horizontalHeader();
-    auto *headerStyle = new GridHeaderStyle;
-    headerStyle->setParent(header); // a widget does not own the style it is given
-    header->setStyle(headerStyle);
+    auto *header = new GridHeader(this);
+    setHorizontalHeader(header);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);

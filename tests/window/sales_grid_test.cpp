@@ -56,6 +56,10 @@ private slots:
     void aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders_data();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders();
+    void cutHeaderShowsItsWholeTextInATip_data();
+    void cutHeaderShowsItsWholeTextInATip();
+    void cutHeaderEndsInAnEllipsis();
+    void longTipIsWrappedToTheScreen();
 
 private:
     QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
@@ -511,6 +515,94 @@ void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders() {
     QAccessibleInterface *cell = table->tableInterface()->cellAt(0, column);
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), text);
+}
+
+void SalesGridTest::cutHeaderShowsItsWholeTextInATip_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("Merk Kendaraan, cut") << 0 << true;
+    QTest::newRow("Bulan, whole") << 1 << false;
+    QTest::newRow("Jumlah, whole") << 2 << false;
+}
+
+void SalesGridTest::cutHeaderShowsItsWholeTextInATip() {
+    QFETCH(int, section);
+    QFETCH(bool, tip);
+    QToolTip::hideText();
+    QHeaderView *header = grid()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header->viewport(), &help);
+    if (tip) {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), grid()->model()->headerData(section, Qt::Horizontal).toString());
+    } else {
+        QVERIFY(!QToolTip::isVisible());
+    }
+}
+
+// "Merk Kendaraan" is wider than its section: it is drawn cut short with an ellipsis, whose
+// dots sit on the baseline, not cut off in the middle of a letter.
+void SalesGridTest::cutHeaderEndsInAnEllipsis() {
+    QHeaderView *header = grid()->horizontalHeader();
+    const QImage image = header->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor face = grid()->palette().color(QPalette::Button);
+    const auto ink = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.lightness() - face.lightness()) > 60;
+    };
+    // The section's label, inside its frame lines.
+    const int left = int(header->sectionViewportPosition(0) * ratio) + 1;
+    const int right =
+        int((header->sectionViewportPosition(0) + header->sectionSize(0)) * ratio) - 3;
+    int inkRight = -1;
+    int inkTop = image.height();
+    int inkBottom = -1;
+    for (int x = left; x <= right; ++x) {
+        for (int y = 1; y < image.height() - 2; ++y) {
+            if (ink(x, y)) {
+                inkRight = x;
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    QVERIFY2(inkRight > left, "the header's text is drawn");
+    // The ink of the ellipsis, without the room beside it.
+    const int ellipsis =
+        int(header->fontMetrics().tightBoundingRect(u"\u2026"_s).width() * ratio);
+    const int dotsFrom = inkRight - ellipsis + 1;
+    for (int x = dotsFrom; x <= inkRight; ++x) {
+        for (int y = inkTop; y < inkBottom - int(3 * ratio); ++y)
+            QVERIFY2(!ink(x, y),
+                     qPrintable(u"ink above the baseline at the end, at %1,%2"_s.arg(x).arg(y)));
+    }
+}
+
+void SalesGridTest::longTipIsWrappedToTheScreen() {
+    QString brand;
+    for (int i = 0; i < 300; ++i)
+        brand += u"KAWASAKI%1"_s.arg(i); // words too long to break between
+    form()->salesListForTesting().writeEntry({brand, u"MEI"_s, u"1"_s});
+    QToolTip::hideText();
+    QWidget *viewport = grid()->viewport();
+    const QPoint at = centreOf(0, 0);
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().count(u'\n') > 3);
+    QCOMPARE(QToolTip::text().remove(u'\n'), brand);
+    QWidget *tip = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            tip = window;
+    }
+    QVERIFY(tip);
+    QVERIFY2(grid()->screen()->availableGeometry().contains(tip->frameGeometry()),
+             "the tip lies within the screen");
+    QToolTip::hideText();
 }
 
 WINDOW_TEST_MAIN(SalesGridTest)
