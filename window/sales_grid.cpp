@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -285,7 +286,9 @@ void SalesGrid::contextMenuEvent(QContextMenuEvent *event) {
 void SalesGrid::keyPressEvent(QKeyEvent *event) {
     // The other key that opens a context menu, which Qt leaves to each widget.
     if (event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
-        openContextMenu(contextMenuPointForKey(), true);
+        QMetaObject::invokeMethod(
+            this, [this] { openContextMenu(contextMenuPointForKey(), true); },
+            Qt::QueuedConnection);
         event->accept();
         return;
     }
@@ -300,17 +303,34 @@ QPoint SalesGrid::contextMenuPointForKey() const {
 
 void SalesGrid::openContextMenu(QPoint at, bool byKey) {
     followClipboard();
-    QMenu menu(this);
-    menu.addActions(actions());
+    // One menu for the grid's life, made when first asked for: to a screen reader each new
+    // menu would be another window, and it loses track of the focus after the first.
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->setObjectName(u"StringGridPenjualanMenu"_s);
+    }
+    m_menu->clear();
+    m_menu->addActions(actions());
+    QMetaObject::Connection startOnFirst;
     if (byKey) {
-        for (QAction *item : actions()) {
-            if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
-                menu.setActiveAction(item);
-                break;
-            }
+        const QList<QAction *> items = actions();
+        const auto first = std::find_if(items.begin(), items.end(), [](const QAction *item) {
+            return !item->isSeparator() && item->isEnabled() && item->isVisible();
+        });
+        // The first item is made active once the menu's window has the focus. A screen reader
+        // hears of the window's activation then, and would take it for the last word after
+        // an item made active before.
+        if (first != items.end()) {
+            startOnFirst =
+                connect(qApp, &QGuiApplication::focusWindowChanged, m_menu,
+                        [menu = m_menu, item = *first](QWindow *window) {
+                            if (window && window == menu->windowHandle() && !menu->activeAction())
+                                menu->setActiveAction(item);
+                        });
         }
     }
-    menu.exec(at);
+    m_menu->exec(at);
+    disconnect(startOnFirst);
 }
 
 bool SalesGrid::wholeListSelected() const {

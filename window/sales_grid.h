@@ -105,6 +105,7 @@ private:
     QAction *m_paste;
     QAction *m_remove;
     QAction *m_selectAll;
+    QMenu *m_menu = nullptr;
     bool m_pressOnFixedCell = false; // the mouse button went down on the fixed column
     QPersistentModelIndex m_currentWhileUnfocused;
     // The rows entries were last written to, until they are shown; -1 when there are none.

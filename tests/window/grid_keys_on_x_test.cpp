@@ -33,6 +33,8 @@ private:
     QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
     QString quantities() const;
     [[nodiscard]] bool selectQuantities(int first, int last);
+    // Opens the menu by the key, then presses the keys in it.
+    [[nodiscard]] bool useMenu(const QString &opener, const QStringList &keys);
 };
 
 namespace {
@@ -87,17 +89,18 @@ void GridKeysOnXTest::aKeyOpensTheMenuOnItsFirstCommand() {
     QRect frame;
     QTimer reader;
     connect(&reader, &QTimer::timeout, this, [&] {
+        // The item is made active once the menu's window has the focus.
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
+        if (!menu || !menu->isVisible() || !menu->activeAction())
             return;
         reader.stop();
-        active = menu->activeAction() ? menu->activeAction()->text() : u"(none)"_s;
+        active = menu->activeAction()->text();
         frame = menu->geometry();
         menu->close();
     });
     reader.start(5);
     QVERIFY(pressOnX({key}));
-    QTRY_VERIFY2(!reader.isActive(), "the menu opened");
+    QTRY_VERIFY2(!reader.isActive(), "the menu opened on an item");
     // Nothing to undo yet: the first command that can act is cutting the selected entry.
     QCOMPARE(active, u"Potong"_s);
     const QRect cell = grid()->visualRect(grid()->currentIndex());
@@ -105,16 +108,35 @@ void GridKeysOnXTest::aKeyOpensTheMenuOnItsFirstCommand() {
     QVERIFY(giveKeyboardTo(form()));
 }
 
-// Opened by the menu key, Down goes on from the first item, Return takes the item.
+bool GridKeysOnXTest::useMenu(const QString &opener, const QStringList &keys) {
+    // The keys in the menu are pressed once the menu is there with its first item, as a user
+    // hears it: from the menu's own event loop.
+    bool pressed = false;
+    QTimer presser;
+    connect(&presser, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->activeAction())
+            return;
+        presser.stop();
+        pressed = pressOnX(keys);
+    });
+    presser.start(5);
+    HELPER_VERIFY(pressOnX({opener}));
+    HELPER_TRY_VERIFY(!presser.isActive());
+    HELPER_VERIFY(pressed);
+    HELPER_TRY_VERIFY(!QApplication::activePopupWidget());
+    HELPER_VERIFY(giveKeyboardTo(form()));
+    return true;
+}
+
+// Opened by a key, Down goes on from the first item, Return takes the item.
 void GridKeysOnXTest::theMenuIsUsedByKeys() {
     QVERIFY(selectQuantities(1, 2));
-    QVERIFY(pressOnX({u"Menu"_s, u"Down"_s, u"Return"_s})); // Potong, then Salin
+    QVERIFY(useMenu(u"Menu"_s, {u"Down"_s, u"Return"_s})); // Potong, then Salin
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), u"2\n3\n"_s);
-    QVERIFY(giveKeyboardTo(form()));
     QCOMPARE(quantities(), u"1 2 3 4 5"_s);
-    QVERIFY(pressOnX({u"shift+F10"_s, u"Return"_s})); // Potong
+    QVERIFY(useMenu(u"shift+F10"_s, {u"Return"_s})); // Potong
     QTRY_COMPARE(quantities(), u"1 4 5 -"_s);
-    QVERIFY(giveKeyboardTo(form()));
 }
 
 void GridKeysOnXTest::theCommandsKeysAct_data() {

@@ -95,7 +95,8 @@ std::optional<SalesGridTest::OpenedMenu> SalesGridTest::openContextMenu(Opener o
     QTimer reader;
     connect(&reader, &QTimer::timeout, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+        // Opened by a key, the menu makes its first item active once its window has the focus.
+        if (!menu || (opener != Opener::RightClick && !menu->activeAction()))
             return;
         reader.stop();
         for (const QAction *item : menu->actions()) {
@@ -571,8 +572,7 @@ void SalesGridTest::cutHeaderEndsInAnEllipsis() {
     }
     QVERIFY2(inkRight > left, "the header's text is drawn");
     // The ink of the ellipsis, without the room beside it.
-    const int ellipsis =
-        int(header->fontMetrics().tightBoundingRect(u"\u2026"_s).width() * ratio);
+    const int ellipsis = int(header->fontMetrics().tightBoundingRect(u"\u2026"_s).width() * ratio);
     const int dotsFrom = inkRight - ellipsis + 1;
     for (int x = dotsFrom; x <= inkRight; ++x) {
         for (int y = inkTop; y < inkBottom - int(3 * ratio); ++y)
