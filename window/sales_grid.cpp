@@ -286,9 +286,7 @@ void SalesGrid::contextMenuEvent(QContextMenuEvent *event) {
 void SalesGrid::keyPressEvent(QKeyEvent *event) {
     // The other key that opens a context menu, which Qt leaves to each widget.
     if (event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
-        QMetaObject::invokeMethod(
-            this, [this] { openContextMenu(contextMenuPointForKey(), true); },
-            Qt::QueuedConnection);
+        openContextMenu(contextMenuPointForKey(), true);
         event->accept();
         return;
     }
