@@ -372,8 +372,11 @@ void SalesGrid::focusInEvent(QFocusEvent *event) {
 void SalesGrid::focusOutEvent(QFocusEvent *event) {
     QTableView::focusOutEvent(event);
     // Assistive technology takes a grid's current cell for focused, focus or not: without the
-    // focus the grid has none, and keeps the cell for when it comes back.
-    m_currentWhileUnfocused = currentIndex();
+    // focus the grid has none, and keeps the cell for when it comes back. The focus can leave
+    // twice before it comes back, as when a key in the context menu gives the menu the focus:
+    // the cell kept is the one the grid had.
+    if (currentIndex().isValid())
+        m_currentWhileUnfocused = currentIndex();
     selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
 }
 

@@ -52,6 +52,8 @@ private slots:
     void contextMenuListsTheCommandsWithTheirKeys();
     void aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand_data();
     void aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand();
+    void theMenuLeftByKeysGivesBackTheCell_data();
+    void theMenuLeftByKeysGivesBackTheCell();
     void aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled_data();
     void aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders_data();
@@ -77,7 +79,8 @@ private:
     };
     // Whether the menu opened at the point, or as near as the screen lets it.
     static bool openedAt(const OpenedMenu &menu, QPoint at);
-    std::optional<OpenedMenu> openContextMenu(Opener opener);
+    // Keys pressed in the menu once it has opened; without any, the menu is closed.
+    std::optional<OpenedMenu> openContextMenu(Opener opener, const QList<Qt::Key> &keys = {});
     static constexpr QPoint kRightClickAt{150, 40};
 };
 
@@ -88,7 +91,8 @@ bool SalesGridTest::openedAt(const OpenedMenu &menu, QPoint at) {
     return x && menu.frame.top() == at.y();
 }
 
-std::optional<SalesGridTest::OpenedMenu> SalesGridTest::openContextMenu(Opener opener) {
+std::optional<SalesGridTest::OpenedMenu>
+SalesGridTest::openContextMenu(Opener opener, const QList<Qt::Key> &keys) {
     OpenedMenu opened;
     bool read = false;
     // The menu runs its own event loop until it closes: it is read and closed from there.
@@ -108,7 +112,10 @@ std::optional<SalesGridTest::OpenedMenu> SalesGridTest::openContextMenu(Opener o
         opened.frame = menu->geometry();
         opened.screen = menu->screen()->availableGeometry();
         read = true;
-        menu->close();
+        for (const Qt::Key key : keys)
+            QTest::keyClick(menu, key);
+        if (menu->isVisible())
+            menu->close();
     });
     reader.start(5);
     switch (opener) {
@@ -419,6 +426,34 @@ void SalesGridTest::aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand() {
     QVERIFY(menu);
     QCOMPARE(menu->active, QString());
     QVERIFY(openedAt(*menu, grid()->viewport()->mapToGlobal(kRightClickAt)));
+}
+
+void SalesGridTest::theMenuLeftByKeysGivesBackTheCell_data() {
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::newRow("Escape") << QList<Qt::Key>{Qt::Key_Escape};
+    // Down in the menu gives the menu the focus, which leaves the grid a second time.
+    QTest::newRow("Down, Escape") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Escape};
+    QTest::newRow("Down, Up, Escape") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Escape};
+}
+
+void SalesGridTest::theMenuLeftByKeysGivesBackTheCell() {
+    QFETCH(QList<Qt::Key>, keys);
+    for (int i = 0; i < 3; ++i)
+        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+    grid()->setFocus();
+    QTRY_VERIFY(grid()->hasFocus());
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(1, 2));
+    QVERIFY(press(QKeySequence::SelectAll));
+    const QModelIndex cell = grid()->currentIndex();
+    QCOMPARE(cell.row(), 1);
+    QVERIFY(openContextMenu(Opener::ShiftF10, keys));
+    QTRY_VERIFY(grid()->hasFocus());
+    QCOMPARE(grid()->currentIndex(), cell);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid());
+    QVERIFY(table->tableInterface()->cellAt(1, 2)->state().focused);
+    // The keys go on from there.
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(grid()->currentIndex().row(), 0);
 }
 
 void SalesGridTest::aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled_data() {
