@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, charting a month and resetting through the real window on the offscreen platform,
-// with lists of 10^3 to 10^6 entries already listed. Each measured step includes the event
+// with lists of 10^3 to 10^6 entries already listed, and pasting as many lines into it. Each measured step includes the event
 // processing that follows it (layout, repaint), as a user would wait for it.
 #include "drop_down.h"
 #include "month_list.h"
@@ -8,8 +8,10 @@
 #include "unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@ struct Window {
     QPushButton *save = form.findChild<QPushButton *>(u"BtnSimpan"_s);
     QPushButton *reset = form.findChild<QPushButton *>(u"BtnReset"_s);
     DropDown *chartMonth = form.findChild<DropDown *>(u"CboPilihBulan"_s);
+    QTableView *grid = form.findChild<QTableView *>(u"StringGridPenjualan"_s);
 
     Window() {
         form.show();
@@ -138,6 +141,38 @@ void BM_UndoReset(benchmark::State &state) {
         state.SkipWithError("the undo did not bring the list back");
 }
 
+// Pastes n lines with Ctrl+V into the empty list, as a year's sales copied from a spreadsheet,
+// and lets the window catch up. Putting the text on the clipboard is not measured, nor is the
+// undo that empties the list again, which keeps the history from holding every paste of the run.
+void BM_Paste(benchmark::State &state) {
+    Window &w = window();
+    w.fillTo(0);
+    const std::int64_t n = state.range(0);
+    QString text = u"Merk Kendaraan\tBulan\tJumlah\r\n"_s;
+    const QStringList brands{u"HONDA"_s, u"yamaha"_s, u"KAWASAKI NINJA"_s};
+    for (std::int64_t i = 0; i < n; ++i) {
+        text += brands[i % 3] + u'\t' + QString(sales::kMonthItems[1 + i % 12]) + u'\t' +
+                QString::number(1 + i % 997) + u"\r\n"_s;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    w.form.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w.form);
+    w.grid->setFocus();
+    bool pasted = true;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(w.grid, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        pasted = pasted && w.form.salesList().Baris() == static_cast<std::size_t>(n + 1);
+        QTest::keyClick(w.grid, Qt::Key_Z, Qt::ControlModifier);
+    }
+    if (!pasted || w.form.salesList().Baris() != 1)
+        state.SkipWithError("the paste did not land in the list, or its undo did not take it");
+}
+
 } // namespace
 
 // A fixed, small number of steps per run, so that the list stays near its starting length.
@@ -149,6 +184,8 @@ BENCHMARK(BM_UndoReset)
     ->Range(1'000, 1'000'000)
     ->Iterations(2)
     ->UseManualTime();
+
+BENCHMARK(BM_Paste)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
