@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, charting a month and resetting through the real window on the offscreen platform,
-// with lists of 10^3 to 10^6 entries already listed, and pasting as many lines into it. Each measured step includes the event
-// processing that follows it (layout, repaint), as a user would wait for it.
+// with lists of 10^3 to 10^6 entries already listed, and pasting as many lines into it. Each
+// measured step includes the event processing that follows it (layout, repaint), as a user would
+// wait for it.
 #include "drop_down.h"
 #include "month_list.h"
 #include "sales_list.h"
