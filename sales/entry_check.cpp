@@ -20,14 +20,15 @@ QString EntryRefusal::message() const {
 
 EntryCheck checkEntry(const EntryInput &input) {
     using Reason = EntryRefusal::Reason;
+    using Input = EntryRefusal::Input;
     if (input.brandIndex == kBrandPlaceholderIndex || input.brandText.trimmed().isEmpty())
-        return EntryRefusal{Reason::Incomplete, {}};
+        return EntryRefusal{Reason::Incomplete, Input::Brand, {}};
     if (!isMonthIndex(input.monthIndex))
-        return EntryRefusal{Reason::Incomplete, {}};
+        return EntryRefusal{Reason::Incomplete, Input::Month, {}};
     if (input.quantity.isEmpty())
-        return EntryRefusal{Reason::Incomplete, {}};
+        return EntryRefusal{Reason::Incomplete, Input::Quantity, {}};
     if (!toInt32(input.quantity))
-        return EntryRefusal{Reason::NotAnInteger, input.quantity};
+        return EntryRefusal{Reason::NotAnInteger, Input::Quantity, input.quantity};
     return SalesEntry{input.brandText, kMonthItems[static_cast<std::size_t>(input.monthIndex)],
                       input.quantity};
 }

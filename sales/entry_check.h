@@ -3,8 +3,12 @@
 
 #include "sales_list.h"
 
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 
+#include <array>
+#include <cstddef>
 #include <variant>
 
 namespace sales {
@@ -19,7 +23,10 @@ struct EntryInput {
 
 struct EntryRefusal {
     enum class Reason { Incomplete, NotAnInteger };
+    enum class Input { Brand, Month, Quantity };
     Reason reason;
+    // The input the check stopped at: the one missing, or the quantity that is no integer.
+    Input input;
     // The quantity as typed, when it is no integer: the text the refusal quotes. Empty for an
     // incomplete entry.
     QString quantity;
@@ -37,5 +44,16 @@ using EntryCheck = std::variant<SalesEntry, EntryRefusal>;
 // be selected, a quantity must be typed, and it must be an integer. An accepted entry holds the
 // month item's own text and the quantity exactly as typed.
 EntryCheck checkEntry(const EntryInput &input);
+
+// The item whose whole name the text is, ignoring case, as a drop-down takes a typed text; -1
+// when it names none.
+template <std::size_t N>
+int itemNamed(const std::array<QLatin1StringView, N> &items, QStringView text) noexcept {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text.compare(items[i], Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
 
 } // namespace sales

@@ -25,10 +25,14 @@ struct SalesEntry {
 // column headers, grid rows 1 and on hold the entries. As a Qt model it shows the data rows
 // only (model row r is grid row r + 1) and gives the header row as its horizontal header. A
 // cell reads to assistive technology (Qt::AccessibleTextRole) as it shows, but an empty one
-// reads "kosong" (empty).
+// reads "kosong" (empty); a row reads by its brand, the text a sighted user reads it by.
 // Unlike a fixed grid the list grows by a row for each entry past the last data row, so no
 // entry is ever written where it cannot be shown or counted; preparing it returns it to its
 // designed four empty data rows.
+//
+// Whatever changes it, the list keeps its shape: the entries stand in the data rows from grid
+// row 1 on with no gap, the counter names the row after the last of them, and the list has
+// its four designed data rows at least, those past the entries empty.
 class SalesList final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesList)
@@ -41,6 +45,11 @@ public:
     static constexpr std::size_t kDesignedDataRows = 4;
     // A Qt model addresses its rows with int; the list grows no further.
     static constexpr std::size_t kMaxDataRows = std::numeric_limits<int>::max();
+
+    // Whether a list of `entries` entries has room for `more`.
+    static constexpr bool hasRoom(std::size_t entries, std::size_t more) noexcept {
+        return entries <= kMaxDataRows && more <= kMaxDataRows - entries;
+    }
 
 private:
     using Row = std::array<QString, kColumns>;
@@ -60,6 +69,44 @@ public:
     // for it, and the counter points at it again. With no entry written, nothing changes.
     void removeLastEntry();
 
+    // Writes the entries after the last one, in order, as one change of the model: the empty
+    // designed rows they fill change, the rows past them come in together. Nothing is written
+    // before the list is first prepared, or when the entries do not all fit; whether they were.
+    bool appendEntries(const std::vector<SalesEntry> &entries);
+
+    // Model rows, first to last.
+    struct RowSpan {
+        int first = 0;
+        int last = 0;
+        bool operator==(const RowSpan &) const = default;
+    };
+
+    // Entries taken out of the list, each run with the row it stood at, to be put back there.
+    class RemovedEntries {
+    public:
+        RemovedEntries() = default;
+        std::size_t count() const noexcept;
+
+    private:
+        friend class SalesList;
+        struct Run {
+            std::size_t first; // the data row the run began at
+            std::vector<Row> rows;
+        };
+        std::vector<Run> runs; // from the top down
+    };
+    // The rows spanned that hold entries, in order, spans that overlap or adjoin joined: the
+    // spans given may come in any order, and reach past the entries.
+    std::vector<RowSpan> entryRunsIn(std::vector<RowSpan> spans) const;
+    // How many entries those rows hold.
+    static std::size_t entriesIn(const std::vector<RowSpan> &runs) noexcept;
+    // Takes out every entry in the rows spanned (see entryRunsIn()). The entries below move
+    // up, the counter back by as many.
+    RemovedEntries removeEntries(std::vector<RowSpan> spans);
+    // Puts back what removeEntries() took, each entry in its row again, into the list as it
+    // was left by that removal.
+    void putBack(RemovedEntries &&removed);
+
     // What a prepared list holds: its rows and its counter, taken out whole and put back whole,
     // so that a reset can be undone without copying a text.
     class Contents {
@@ -78,6 +125,7 @@ public:
 
     // The grid row the next entry goes to: 0 before the list is first prepared.
     std::size_t Baris() const noexcept { return m_Baris; }
+    std::size_t entryCount() const noexcept { return m_Baris > 0 ? m_Baris - 1 : 0; }
 
     // A reference, so that a scan over a long list copies no text; the empty string for a
     // cell never written or emptied, and for every cell outside the three columns.
@@ -103,10 +151,19 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+signals:
+    // Model rows first to last now hold entries written or put back: the rows a user would
+    // look for after the change.
+    void entriesWritten(int first, int last);
+
 private:
     static const QString &emptyCell() noexcept;
-    // Tells the views that a data row's texts changed, as drawn and as read.
-    void rowWasChanged(int row);
+    // Tells the views that data rows' texts changed, as drawn and as read, and with them the
+    // rows' headers.
+    void rowsWereChanged(int first, int last);
+    // Adds or drops empty rows after the entries, so that there are as many as `entries`
+    // entries would leave of the designed rows.
+    void keepEmptyRowsFor(std::size_t entries);
 
     Row m_header;
     std::vector<Row> m_rows;

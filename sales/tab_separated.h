@@ -14,7 +14,40 @@ namespace sales {
 // went in; every other cell is written as it stands.
 QString tabSeparated(const QList<QStringList> &rows);
 
-// The rows again, cell for cell, from a text that tabSeparated() wrote.
+// Reads rows of cells, one at a time, from tab-separated text as tabSeparated() writes it and
+// as spreadsheets and editors put it on the clipboard: a line ends with LF, CR LF or CR, and a
+// cell that begins with a double quote runs to the next double quote that is not doubled, tabs
+// and line breaks within it included; what follows that quote up to the end of the cell is
+// kept as it stands. A text that ends with a line break has no empty row after it.
+class TabSeparatedReader {
+public:
+    explicit TabSeparatedReader(QStringView text) noexcept
+        : m_text(text) {}
+
+    bool atEnd() const noexcept { return m_at == m_text.size(); }
+    // The next row's cells; an empty line is a row of one empty cell. At the end, no cell.
+    QStringList readRow();
+    // The line of the text the row read last begins on, counted from 1 as an editor counts
+    // them: a quoted cell that holds line breaks makes its row span several.
+    qsizetype rowLine() const noexcept { return m_rowLine; }
+    // Whether the row read last ended inside a quoted cell that was never closed: the rest of
+    // the text went into that cell.
+    bool rowHasUnclosedQuote() const noexcept { return m_unclosedQuote; }
+
+private:
+    QString readCell();
+    // Past the line break at the reading position, if one stands there; whether one did.
+    bool skipLineBreak() noexcept;
+
+    QStringView m_text;
+    qsizetype m_at = 0;
+    qsizetype m_line = 1;
+    qsizetype m_rowLine = 0;
+    bool m_unclosedQuote = false;
+};
+
+// Every row of the text, cell for cell, as TabSeparatedReader reads them: from a text that
+// tabSeparated() wrote, the rows it was given.
 QList<QStringList> rowsOfTabSeparated(QStringView text);
 
 } // namespace sales

@@ -44,3 +44,23 @@ QString Announcer::undone(const QString &step) {
 QString Announcer::redone(const QString &step) {
     return u"Diulangi: %1"_s.arg(step);
 }
+
+QString Announcer::copied(qsizetype rows) {
+    return u"%1 baris disalin"_s.arg(rows);
+}
+
+QString Announcer::allSelected() {
+    return u"Semua sel dipilih"_s;
+}
+
+QString Announcer::removed(std::size_t entries) {
+    return u"%1 entri dihapus"_s.arg(entries);
+}
+
+QString Announcer::cut(std::size_t entries) {
+    return u"%1 entri dipotong"_s.arg(entries);
+}
+
+QString Announcer::pasted(std::size_t entries) {
+    return u"%1 entri ditempel"_s.arg(entries);
+}

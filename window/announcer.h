@@ -3,12 +3,15 @@
 
 #include <QWidget>
 
+#include <cstddef>
+
 namespace sales {
 struct SalesEntry;
 }
 
 // Tells a screen reader what a command did, as it happens and without moving the focus: the
-// entry a save wrote, the total a chart shows, that a reset emptied the list. To assistive
+// entry a save wrote, the total a chart shows, that a reset emptied the list, what the list's
+// grid copied, removed or pasted. To assistive
 // technology it is a notification that appears with each message, which Orca speaks at once;
 // on the screen it has no size and draws nothing, since the list and the chart show the same.
 // It stands in for QAccessibleAnnouncementEvent, which Qt has only from 6.8 on.
@@ -34,4 +37,11 @@ public:
     static QString undone(const QString &step);
     // "Diulangi: Reset"
     static QString redone(const QString &step);
+    // What the list's grid did: "3 baris disalin", "Semua sel dipilih", "2 entri dihapus",
+    // "2 entri dipotong", "3 entri ditempel".
+    static QString copied(qsizetype rows);
+    static QString allSelected();
+    static QString removed(std::size_t entries);
+    static QString cut(std::size_t entries);
+    static QString pasted(std::size_t entries);
 };

@@ -14,7 +14,8 @@ constexpr QLatin1StringView kHtml = "text/html"_L1;
 
 CopiedCells::CopiedCells(const QList<QStringList> &rows, sales::HtmlTableLayout layout)
     : m_text(sales::tabSeparated(rows))
-    , m_layout(layout) {}
+    , m_layout(layout)
+    , m_rowCount(layout.headerRow && !rows.isEmpty() ? rows.size() - 1 : rows.size()) {}
 
 QStringList CopiedCells::formats() const {
     return {kPlainText, kHtml};

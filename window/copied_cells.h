@@ -23,6 +23,8 @@ public:
     CopiedCells(const QList<QStringList> &rows, sales::HtmlTableLayout layout);
 
     QStringList formats() const override;
+    // The rows copied, below the header row when there is one.
+    qsizetype rowCount() const noexcept { return m_rowCount; }
 
 protected:
     QVariant retrieveData(const QString &mimeType, QMetaType type) const override;
@@ -30,5 +32,6 @@ protected:
 private:
     QString m_text;
     sales::HtmlTableLayout m_layout;
+    qsizetype m_rowCount;
     mutable std::optional<QString> m_html;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid_cell_delegate.h"
 
+#include "whole_text_tip.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QStyle>
@@ -25,7 +27,7 @@ bool GridCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     if (isCutShort(cell, view))
-        QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+        showWholeTextTip(event->globalPos(), cell.text, view->viewport(), option.rect);
     else
         QToolTip::hideText();
     return true;

@@ -4,7 +4,7 @@
 #include <QStyledItemDelegate>
 
 // How the sales grid draws a cell: a cell too narrow for its text shows it cut short, and the
-// whole text is its tool tip.
+// whole text is its tool tip, wrapped to the screen.
 class GridCellDelegate : public QStyledItemDelegate {
     Q_DISABLE_COPY_MOVE(GridCellDelegate)
 

@@ -19,6 +19,17 @@ void GridHeaderStyle::drawControl(ControlElement element, const QStyleOption *op
     case CE_HeaderEmptyArea:
         painter->fillRect(option->rect, option->palette.base());
         return;
+    case CE_HeaderLabel:
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option)) {
+            // Cut short as a cell's text is, with an ellipsis rather than mid-letter.
+            QStyleOptionHeader label = *header;
+            label.text =
+                header->fontMetrics.elidedText(header->text, Qt::ElideRight, header->rect.width());
+            QProxyStyle::drawControl(element, &label, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
     default:
         QProxyStyle::drawControl(element, option, painter, widget);
     }

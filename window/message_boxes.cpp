@@ -3,6 +3,7 @@
 
 #include "entry_check.h"
 #include "integer_rule.h"
+#include "pasted_entries.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -70,4 +71,15 @@ void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal) {
 
 void showNotAnIntegerError(QWidget *parent, const QString &quantity) {
     execNotAnIntegerBox(parent, QCoreApplication::applicationName(), quantity);
+}
+
+void showPasteRefusal(QWidget *parent, const sales::PasteRefusal &refusal) {
+    const std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
+    const QString whole = refusal.message();
+    const QString shown = refusal.messageQuoting(shortened(refusal.field, box->fontMetrics()));
+    box->setText(shown);
+    box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
+    if (shown != whole)
+        box->setDetailedText(whole);
+    box->exec();
 }

@@ -6,12 +6,13 @@ class QWidget;
 
 namespace sales {
 struct EntryRefusal;
-}
+struct PasteRefusal;
+} // namespace sales
 
-// The program's two message boxes. Both are modal, show their text as plain text (never as
-// markup, whatever the user typed) and have a single OK button. A quantity that is no integer
-// is quoted in the message; where it is too long to show, it is elided in the middle, and the
-// whole message offered as the details.
+// The program's message boxes. All are modal, show their text as plain text (never as markup,
+// whatever the user typed) and have a single OK button. A text of the user's, such as a
+// quantity that is no integer, is quoted in the message; where it is too long to show, it is
+// elided in the middle, and the whole message offered as the details.
 
 // The standard error dialog for an entry that "Simpan" refuses: captioned "Error", with the
 // error icon. An incomplete entry's message is shown exactly as it is; a quantity that is no
@@ -22,3 +23,7 @@ void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal);
 // captioned with the application's name, with the error icon, the integer rule's message
 // ending in a period.
 void showNotAnIntegerError(QWidget *parent, const QString &quantity);
+
+// The standard error dialog for a paste that adds nothing to the list, captioned "Error", with
+// the error icon: the line refused and what is wrong with it, and that no entry was pasted.
+void showPasteRefusal(QWidget *parent, const sales::PasteRefusal &refusal);

@@ -41,3 +41,38 @@ void ResetListCommand::redo() {
 void ResetListCommand::undo() {
     m_list->restoreContents(std::move(m_held));
 }
+
+RemoveEntriesCommand::RemoveEntriesCommand(sales::SalesList *list,
+                                           std::vector<sales::SalesList::RowSpan> runs, Kind kind)
+    : m_list(list)
+    , m_runs(std::move(runs)) {
+    const QString how = kind == Kind::Cut ? u"Potong"_s : u"Hapus"_s;
+    setText(stepText(u"%1 %2 entri"_s.arg(how).arg(sales::SalesList::entriesIn(m_runs))));
+}
+
+void RemoveEntriesCommand::redo() {
+    m_removed = m_list->removeEntries(m_runs);
+}
+
+void RemoveEntriesCommand::undo() {
+    m_list->putBack(std::move(m_removed));
+}
+
+PasteEntriesCommand::PasteEntriesCommand(sales::SalesList *list,
+                                         std::vector<sales::SalesEntry> entries)
+    : m_list(list)
+    , m_entries(std::move(entries)) {
+    setText(stepText(u"Tempel %1 entri"_s.arg(m_entries.size())));
+}
+
+void PasteEntriesCommand::redo() {
+    m_firstRow = m_list->entryCount();
+    m_written = m_list->appendEntries(m_entries);
+}
+
+void PasteEntriesCommand::undo() {
+    if (!m_written || m_entries.empty())
+        return;
+    const auto first = static_cast<int>(m_firstRow);
+    m_list->removeEntries({{first, first + static_cast<int>(m_entries.size()) - 1}});
+}

@@ -5,6 +5,9 @@
 
 #include <QUndoCommand>
 
+#include <cstddef>
+#include <vector>
+
 // What a save does to the sales list, as a step the user can undo and do again: the entry is
 // written at the next row, and taken back on undo. Its text names the entry:
 // "Simpan HONDA, MARET, 12"; it has no action text.
@@ -33,4 +36,40 @@ public:
 private:
     sales::SalesList *m_list;
     sales::SalesList::Contents m_held; // what the reset took, while it is done
+};
+
+// What removing entries does to the sales list, as a step the user can undo and do again: the
+// entries in the rows go, those below move up, and on undo each comes back to its row, without
+// a text being copied. Its text says how many went and how: "Hapus 2 entri", or "Potong 2
+// entri" for a cut, whose copy is no part of the step.
+class RemoveEntriesCommand final : public QUndoCommand {
+public:
+    enum class Kind { Remove, Cut };
+    // The runs of entry rows, as the list finds them in the rows asked for (entryRunsIn()).
+    RemoveEntriesCommand(sales::SalesList *list, std::vector<sales::SalesList::RowSpan> runs,
+                         Kind kind);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    sales::SalesList *m_list;
+    std::vector<sales::SalesList::RowSpan> m_runs;
+    sales::SalesList::RemovedEntries m_removed; // while the removal is done
+};
+
+// What a paste does to the sales list, as a step the user can undo and do again: the entries
+// are written after the last one, and taken back on undo. Its text: "Tempel 3 entri".
+class PasteEntriesCommand final : public QUndoCommand {
+public:
+    PasteEntriesCommand(sales::SalesList *list, std::vector<sales::SalesEntry> entries);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    sales::SalesList *m_list;
+    std::vector<sales::SalesEntry> m_entries;
+    std::size_t m_firstRow = 0; // where the entries went, once done
+    bool m_written = false;
 };

@@ -4,15 +4,20 @@
 #include "copied_cells.h"
 #include "current_item_focus.h"
 #include "grid_cell_delegate.h"
-#include "grid_header_style.h"
+#include "grid_header.h"
 #include "sales_list.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -31,7 +36,11 @@ constexpr int kDefaultRowHeight = 24;
 
 SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     : QTableView(parent)
+    , m_list(list)
+    , m_cut(new QAction(u"Potong"_s, this))
     , m_copy(new QAction(u"Salin"_s, this))
+    , m_paste(new QAction(u"Tempel"_s, this))
+    , m_remove(new QAction(u"Hapus"_s, this))
     , m_selectAll(new QAction(u"Pilih Semua"_s, this)) {
     setItemDelegate(new GridCellDelegate(this));
     setItemDelegateForColumn(kFixedColumn, new FixedCellDelegate(this));
@@ -46,10 +55,8 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    QHeaderView *header = horizontalHeader();
-    auto *headerStyle = new GridHeaderStyle;
-    headerStyle->setParent(header); // a widget does not own the style it is given
-    header->setStyle(headerStyle);
+    auto *header = new GridHeader(this);
+    setHorizontalHeader(header);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
@@ -67,47 +74,70 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     setModel(list);
 
     // The grid's commands: their keys work while the grid has the focus, and its context menu
-    // lists them with their keys.
+    // lists them with their keys, in the order of a text field's menu.
+    m_cut->setShortcuts(QKeySequence::Cut);
     m_copy->setShortcuts(QKeySequence::Copy);
+    m_paste->setShortcuts(QKeySequence::Paste);
+    m_remove->setShortcuts(QKeySequence::Delete);
     m_selectAll->setShortcuts(QKeySequence::SelectAll);
-    for (QAction *command : {m_copy, m_selectAll}) {
+    auto *beforeSelectAll = new QAction(this);
+    beforeSelectAll->setSeparator(true);
+    for (QAction *command : {m_cut, m_copy, m_paste, m_remove, beforeSelectAll, m_selectAll}) {
         command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(command);
     }
-    m_copy->setEnabled(false);
+    connect(m_cut, &QAction::triggered, this, &SalesGrid::cutSelection);
     connect(m_copy, &QAction::triggered, this, &SalesGrid::copySelection);
-    connect(m_selectAll, &QAction::triggered, this, &QAbstractItemView::selectAll);
-    // Copying follows the selection, which a reset of the list also clears, without a word.
-    const auto followSelection = [this] { m_copy->setEnabled(selectionModel()->hasSelection()); };
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, followSelection);
-    connect(list, &QAbstractItemModel::modelReset, this, followSelection);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_paste, &QAction::triggered, this, &SalesGrid::pasteRequested);
+    connect(m_remove, &QAction::triggered, this, &SalesGrid::removeSelection);
+    connect(m_selectAll, &QAction::triggered, this, [this] {
+        selectAll();
+        emit allCellsSelected();
+    });
+    // Each command can act or not as the selection and the list change, a reset of the list
+    // clearing the selection without a word.
+    followSelectionAndList();
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SalesGrid::followSelectionAndList);
+    connect(list, &QAbstractItemModel::modelReset, this, &SalesGrid::followSelectionAndList);
+    connect(list, &QAbstractItemModel::rowsInserted, this, &SalesGrid::followSelectionAndList);
+    connect(list, &QAbstractItemModel::rowsRemoved, this, &SalesGrid::followSelectionAndList);
+    connect(list, &QAbstractItemModel::dataChanged, this, &SalesGrid::followSelectionAndList);
+    // Pasting follows the clipboard, which is read for it only when the menu opens or when it
+    // changes: reading it can wait on another program. Until then the key is left to try.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &SalesGrid::followClipboard);
 
     connect(list, &QAbstractItemModel::modelReset, this, [this] {
-        m_firstNewRow = -1;
+        m_firstNewRow = m_lastNewRow = -1;
         applyDesignedSizes();
     });
     connect(list, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) {
-                sizeRows(first, last);
-                // The first of them, not the last: rows that come in together are shown from
-                // where they begin, and the user reads on down.
-                m_firstNewRow = first;
-            });
+            [this](const QModelIndex &, int first, int last) { sizeRows(first, last); });
+    connect(list, &sales::SalesList::entriesWritten, this, [this](int first, int last) {
+        m_firstNewRow = first;
+        m_lastNewRow = last;
+    });
     connect(list, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first) {
-        if (m_firstNewRow >= first)
-            m_firstNewRow = -1;
+        if (m_lastNewRow >= first)
+            m_firstNewRow = m_lastNewRow = -1;
     });
     applyDesignedSizes();
 }
 
 void SalesGrid::showNewRows() {
-    const int row = std::exchange(m_firstNewRow, -1);
-    if (row < 0)
+    const int first = std::exchange(m_firstNewRow, -1);
+    const int last = std::exchange(m_lastNewRow, -1);
+    // The window's history is told of its last step as it goes, after the list.
+    if (first < 0 || !model() || last >= model()->rowCount())
         return;
     // A row just added is not yet in the scroll range, which the view updates lazily.
     updateGeometries();
-    scrollTo(model()->index(row, 0));
+    // The last of them, then the first: rows that come in together are shown from where they
+    // begin, as many as fit, and the user reads on down.
+    if (last > first)
+        scrollTo(model()->index(last, 0));
+    scrollTo(model()->index(first, 0));
 }
 
 void SalesGrid::addWindowCommands(const QList<QAction *> &commands) {
@@ -174,8 +204,133 @@ int SalesGrid::lastRowHoldingAnything() const {
 }
 
 void SalesGrid::copySelection() {
-    if (selectionModel()->hasSelection())
-        QGuiApplication::clipboard()->setMimeData(selectedCells().release());
+    std::unique_ptr<CopiedCells> cells = selectedCells();
+    if (!cells)
+        return;
+    const qsizetype rows = cells->rowCount();
+    QGuiApplication::clipboard()->setMimeData(cells.release());
+    emit cellsCopied(rows);
+}
+
+void SalesGrid::cutSelection() {
+    std::vector<sales::SalesList::RowSpan> runs = selectedEntryRuns();
+    if (runs.empty())
+        return;
+    // Copied exactly as a copy would copy the cells, then removed.
+    QGuiApplication::clipboard()->setMimeData(selectedCells().release());
+    const QModelIndex current = currentOrRemembered();
+    const int firstRow = runs.front().first;
+    emit cutRequested(runs);
+    stayAfterRemoval(current, firstRow);
+}
+
+void SalesGrid::removeSelection() {
+    std::vector<sales::SalesList::RowSpan> runs = selectedEntryRuns();
+    if (runs.empty())
+        return;
+    const QModelIndex current = currentOrRemembered();
+    const int firstRow = runs.front().first;
+    emit removeRequested(runs);
+    stayAfterRemoval(current, firstRow);
+}
+
+QModelIndex SalesGrid::currentOrRemembered() const {
+    // A command from the context menu runs while the menu has the focus.
+    return currentIndex().isValid() ? currentIndex() : QModelIndex(m_currentWhileUnfocused);
+}
+
+std::vector<sales::SalesList::RowSpan> SalesGrid::selectedEntryRuns() const {
+    if (!m_list)
+        return {};
+    std::vector<sales::SalesList::RowSpan> rows;
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        rows.push_back({range.top(), range.bottom()});
+    return m_list->entryRunsIn(std::move(rows));
+}
+
+void SalesGrid::stayAfterRemoval(const QModelIndex &current, int firstRow) {
+    // As a spreadsheet does when rows are deleted: the cursor stays where they were, on the
+    // row that came up, selected, so that the next key goes on from there.
+    const int column = current.isValid() ? current.column() : kFixedColumn + 1;
+    const QModelIndex stay = model()->index(std::min(firstRow, model()->rowCount() - 1), column);
+    if (!stay.isValid())
+        return;
+    const QItemSelectionModel::SelectionFlags select = QItemSelectionModel::ClearAndSelect;
+    if (hasFocus())
+        selectionModel()->setCurrentIndex(stay, select);
+    else {
+        selectionModel()->select(stay, select);
+        m_currentWhileUnfocused = stay;
+    }
+}
+
+void SalesGrid::followSelectionAndList() {
+    const bool selected = selectionModel()->hasSelection();
+    m_copy->setEnabled(selected);
+    const bool entrySelected = selected && !selectedEntryRuns().empty();
+    m_cut->setEnabled(entrySelected);
+    m_remove->setEnabled(entrySelected);
+}
+
+void SalesGrid::followClipboard() {
+    const QMimeData *held = QGuiApplication::clipboard()->mimeData();
+    m_paste->setEnabled(held && held->hasText());
+}
+
+void SalesGrid::contextMenuEvent(QContextMenuEvent *event) {
+    // The menu key reports where the pointer is, which may be anywhere: the menu comes at the
+    // cell the keys are on.
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    openContextMenu(byKey ? contextMenuPointForKey() : event->globalPos(), byKey);
+    event->accept();
+}
+
+void SalesGrid::keyPressEvent(QKeyEvent *event) {
+    // The other key that opens a context menu, which Qt leaves to each widget.
+    if (event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
+        openContextMenu(contextMenuPointForKey(), true);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QPoint SalesGrid::contextMenuPointForKey() const {
+    const QRect cell = visualRect(currentIndex()) & viewport()->rect();
+    const QPoint at = cell.isEmpty() ? viewport()->rect().topLeft() : cell.bottomLeft();
+    return viewport()->mapToGlobal(at);
+}
+
+void SalesGrid::openContextMenu(QPoint at, bool byKey) {
+    followClipboard();
+    // One menu for the grid's life, made when first asked for: to a screen reader each new
+    // menu would be another window, and it loses track of the focus after the first.
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->setObjectName(u"StringGridPenjualanMenu"_s);
+    }
+    m_menu->clear();
+    m_menu->addActions(actions());
+    QMetaObject::Connection startOnFirst;
+    if (byKey) {
+        const QList<QAction *> items = actions();
+        const auto first = std::find_if(items.begin(), items.end(), [](const QAction *item) {
+            return !item->isSeparator() && item->isEnabled() && item->isVisible();
+        });
+        // The first item is made active once the menu's window has the focus. A screen reader
+        // hears of the window's activation then, and would take it for the last word after
+        // an item made active before.
+        if (first != items.end()) {
+            startOnFirst =
+                connect(qApp, &QGuiApplication::focusWindowChanged, m_menu,
+                        [menu = m_menu, item = *first](QWindow *window) {
+                            if (window && window == menu->windowHandle() && !menu->activeAction())
+                                menu->setActiveAction(item);
+                        });
+        }
+    }
+    m_menu->exec(at);
+    disconnect(startOnFirst);
 }
 
 bool SalesGrid::wholeListSelected() const {
@@ -199,9 +354,18 @@ QModelIndex SalesGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 
 void SalesGrid::focusInEvent(QFocusEvent *event) {
     // Back to the cell the grid was left on; the first time, QTableView takes the first cell
-    // beside the fixed column.
-    if (m_currentWhileUnfocused.isValid())
+    // beside the fixed column. Come by Tab, the keys go on from that cell, which is scrolled
+    // into view. Come any other way, the list stays where the user scrolled it: a click is
+    // placed by what is under the pointer once the focus is in, and the window or a menu
+    // coming back finds the list as it left it.
+    if (m_currentWhileUnfocused.isValid()) {
+        const bool byTab =
+            event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(scrolls && byTab);
         selectionModel()->setCurrentIndex(m_currentWhileUnfocused, QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
     m_currentWhileUnfocused = QPersistentModelIndex();
     QTableView::focusInEvent(event);
     reportFocusOnCurrentItem(this);
@@ -210,8 +374,11 @@ void SalesGrid::focusInEvent(QFocusEvent *event) {
 void SalesGrid::focusOutEvent(QFocusEvent *event) {
     QTableView::focusOutEvent(event);
     // Assistive technology takes a grid's current cell for focused, focus or not: without the
-    // focus the grid has none, and keeps the cell for when it comes back.
-    m_currentWhileUnfocused = currentIndex();
+    // focus the grid has none, and keeps the cell for when it comes back. The focus can leave
+    // twice before it comes back, as when a key in the context menu gives the menu the focus:
+    // the cell kept is the one the grid had.
+    if (currentIndex().isValid())
+        m_currentWhileUnfocused = currentIndex();
     selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
 }
 

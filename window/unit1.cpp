@@ -4,10 +4,12 @@
 #include "accessible_role.h"
 #include "announcer.h"
 #include "bar_chart.h"
+#include "brand_list.h"
 #include "designed_font.h"
 #include "drop_down.h"
 #include "entry_check.h"
 #include "group_box_style.h"
+#include "list_editor.h"
 #include "message_boxes.h"
 #include "month_list.h"
 #include "month_totals.h"
@@ -24,6 +26,8 @@
 #include <QUndoStack>
 #include <QWindow>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,11 +69,11 @@ DropDown *placeDropDown(QWidget *parent, const QString &name, QRect geometry,
     return dropDown;
 }
 
-QStringList monthItems() {
-    QStringList items;
-    for (const QLatin1StringView month : sales::kMonthItems)
-        items.append(month);
-    return items;
+template <std::size_t N> QStringList itemTexts(const std::array<QLatin1StringView, N> &items) {
+    QStringList texts;
+    for (const QLatin1StringView item : items)
+        texts.append(item);
+    return texts;
 }
 
 } // namespace
@@ -100,6 +104,7 @@ TForm1::TForm1(QWidget *parent)
     buildCommands();
     buildChart();
     m_announcer = new Announcer(this);
+    new ListEditor(m_salesList, StringGridPenjualan, m_history, m_announcer, this);
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);
@@ -129,9 +134,10 @@ void TForm1::buildCreditLine() {
 
 void TForm1::buildEntryInputs() {
     GroupBox1 = placeGroupBox(this, u"GroupBox1"_s, {16, 8, 281, 153}, u"Data Penjualan 2013"_s);
-    Cmbomerk = placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21},
-                             {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
-    CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
+    Cmbomerk =
+        placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21}, itemTexts(sales::kBrandItems));
+    CmbBulan =
+        placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, itemTexts(sales::kMonthItems));
     EdtJumlah = place<QLineEdit>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
     // The first time a line edit is focused Qt reports its caret moving before it reports the
     // focus, and Orca then takes the field for already announced. With the caret placed once
@@ -147,9 +153,10 @@ void TForm1::buildSalesList() {
     StringGridPenjualan =
         place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
     StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
-    // The row a save adds, or its redo, is scrolled into view once the step is done.
+    // The rows a step writes entries to (a save, a paste, an undone removal) are scrolled into
+    // view once the step is done.
     connect(m_history, &QUndoStack::indexChanged, StringGridPenjualan, &SalesGrid::showNewRows);
-    // Saves and resets are undone and done again by the desktop's keys anywhere in the
+    // Every step of the list is undone and done again by the desktop's keys anywhere in the
     // window, and from the grid's context menu.
     QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
     undo->setShortcuts(QKeySequence::Undo);
@@ -189,7 +196,8 @@ void TForm1::buildChart() {
     Series1->setMarksVisible(true);
     Series1->setMarkArrowLength(20);
     ChartGrafik->appendTitleLine(u"TChart"_s);
-    CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21}, monthItems());
+    CboPilihBulan = placeDropDown(GroupBox4, u"CboPilihBulan"_s, {80, 16, 201, 21},
+                                  itemTexts(sales::kMonthItems));
     Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
 }
 

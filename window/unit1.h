@@ -57,7 +57,7 @@ private:
     void fitFrameToDesignedSize();
 
     sales::SalesList *m_salesList;
-    // Saves and resets, for the user to undo and do again.
+    // Saves, resets and the grid's removals, cuts and pastes, for the user to undo and do again.
     QUndoStack *m_history;
     Announcer *m_announcer = nullptr;
 

@@ -87,6 +87,14 @@ def use_the_program(orca):
     orca.step("back into the grid, on the new row", ["shift+Tab"],
               hear=["HONDA", "MARET", "12"])
 
+    # What the list's own commands did, once each; its menu by keyboard, on its first item.
+    orca.step("Ctrl+A selects every cell", ["ctrl+a"], once=["Semua sel dipilih"])
+    orca.step("Ctrl+C copies them", ["ctrl+c"], once=["1 baris disalin"])
+    orca.step("Delete removes the entry", ["Delete"], once=["1 entri dihapus"])
+    orca.step("Ctrl+V pastes it back", ["ctrl+v"], once=["1 entri ditempel"])
+    orca.step("the menu key opens the menu", ["Menu"], hear=["Urungkan"])
+    orca.step("Escape, back on the cell", ["Escape"], hear=["HONDA", "MARET", "12"])
+
     # The chart's result, spoken without moving to the chart.
     orca.step("Tab to Pilih Bulan", ["Tab", "Tab", "Tab"], hear=["Pilih Bulan editable combo box"])
     orca.step("Down to MARET charts it", ["Down", "Down", "Down"],

@@ -11,6 +11,7 @@ using sales::EntryInput;
 using sales::EntryRefusal;
 using sales::SalesEntry;
 using Reason = EntryRefusal::Reason;
+using Input = EntryRefusal::Input;
 
 struct Case {
     const char *name;
@@ -26,10 +27,12 @@ QString s(const char16_t *text) {
     return QString::fromUtf16(text);
 }
 
-const EntryRefusal incomplete{Reason::Incomplete, {}};
+const EntryRefusal noBrand{Reason::Incomplete, Input::Brand, {}};
+const EntryRefusal noMonth{Reason::Incomplete, Input::Month, {}};
+const EntryRefusal noQuantity{Reason::Incomplete, Input::Quantity, {}};
 
 EntryRefusal notAnInteger(const char16_t *quantity) {
-    return {Reason::NotAnInteger, s(quantity)};
+    return {Reason::NotAnInteger, Input::Quantity, s(quantity)};
 }
 
 // What a refusal of the table says, byte for byte.
@@ -58,24 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"complete",
              {1, s(u"HONDA"), 3, s(u"12")},
              SalesEntry{s(u"HONDA"), s(u"MARET"), s(u"12")}},
-        Case{"placeholder_brand", {0, s(u"-Pilih-"), 3, s(u"5")}, incomplete},
-        Case{"placeholder_month", {1, s(u"HONDA"), 0, s(u"5")}, incomplete},
-        Case{"empty_quantity", {1, s(u"HONDA"), 3, QString()}, incomplete},
+        Case{"placeholder_brand", {0, s(u"-Pilih-"), 3, s(u"5")}, noBrand},
+        Case{"placeholder_month", {1, s(u"HONDA"), 0, s(u"5")}, noMonth},
+        Case{"empty_quantity", {1, s(u"HONDA"), 3, QString()}, noQuantity},
         Case{"typed_brand_matching_no_item",
              {-1, s(u"KAWASAKI"), 12, s(u"1")},
              SalesEntry{s(u"KAWASAKI"), s(u"DESEMBER"), s(u"1")}},
-        Case{"no_brand_typed", {-1, QString(), 1, s(u"1")}, incomplete},
-        Case{"brand_of_blanks_only", {-1, s(u"   "), 1, s(u"1")}, incomplete},
+        Case{"no_brand_typed", {-1, QString(), 1, s(u"1")}, noBrand},
+        Case{"brand_of_blanks_only", {-1, s(u"   "), 1, s(u"1")}, noBrand},
         Case{"brand_with_blanks_kept_as_typed",
              {-1, s(u" KTM "), 1, s(u"1")},
              SalesEntry{s(u" KTM "), s(u"JANUARI"), s(u"1")}},
-        Case{"month_typed_matching_no_item", {1, s(u"HONDA"), -1, s(u"1")}, incomplete},
+        Case{"month_typed_matching_no_item", {1, s(u"HONDA"), -1, s(u"1")}, noMonth},
         Case{"month_completed_from_typing_stores_the_item",
              {2, s(u"YAMAHA"), 1, s(u"4")},
              SalesEntry{s(u"YAMAHA"), s(u"JANUARI"), s(u"4")}},
-        Case{"month_index_past_the_list", {1, s(u"HONDA"), 13, s(u"1")}, incomplete},
-        Case{"placeholder_brand_is_checked_first", {0, s(u"-Pilih-"), 0, s(u"abc")}, incomplete},
-        Case{"incomplete_before_not_an_integer", {1, s(u"HONDA"), 0, s(u"abc")}, incomplete},
+        Case{"month_index_past_the_list", {1, s(u"HONDA"), 13, s(u"1")}, noMonth},
+        Case{"placeholder_brand_is_checked_first", {0, s(u"-Pilih-"), 0, s(u"abc")}, noBrand},
+        Case{"incomplete_before_not_an_integer", {1, s(u"HONDA"), 0, s(u"abc")}, noMonth},
         Case{"letters", {1, s(u"HONDA"), 4, s(u"abc")}, notAnInteger(u"abc")},
         Case{"single_blank", {1, s(u"HONDA"), 4, s(u" ")}, notAnInteger(u" ")},
         Case{"trailing_blank", {1, s(u"HONDA"), 4, s(u"7 ")}, notAnInteger(u"7 ")},

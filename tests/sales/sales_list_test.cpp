@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,8 +61,27 @@ TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
     list.prepare();
     expectPrepared(list);
     EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), s(u"Bulan"));
-    EXPECT_EQ(list.headerData(0, Qt::Vertical).toString(), s(u"1")) << "rows are read by number";
     EXPECT_FALSE(list.headerData(4, Qt::Vertical).isValid());
+}
+
+// A sighted user tells the rows apart by their brands, in the fixed column; so does the row's
+// header, which a screen reader announces.
+TEST(SalesList, ARowIsHeadedByItsBrand) {
+    SalesList list;
+    list.prepare();
+    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)})
+        EXPECT_EQ(list.headerData(0, Qt::Vertical, role).toString(), s(u"HONDA")) << role;
+    EXPECT_EQ(list.headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), s(u"kosong"));
+    EXPECT_EQ(list.headerData(1, Qt::Vertical).toString(), QString());
+
+    QSignalSpy headers(&list, &QAbstractItemModel::headerDataChanged);
+    list.writeEntry({s(u"YAMAHA"), s(u"MEI"), s(u"1")});
+    ASSERT_EQ(headers.count(), 1);
+    EXPECT_EQ(headers[0][0].value<Qt::Orientation>(), Qt::Vertical);
+    EXPECT_EQ(headers[0][1].toInt(), 1);
+    EXPECT_EQ(headers[0][2].toInt(), 1);
+    EXPECT_EQ(list.headerData(1, Qt::Vertical).toString(), s(u"YAMAHA"));
 }
 
 TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
@@ -144,6 +165,193 @@ TEST(SalesList, AnEmptyCellReadsKosongButShowsNothing) {
               s(u"Merk Kendaraan"));
 }
 
+// The list's data rows as "brand|month|quantity", an empty row as "||".
+QStringList rowsOf(const SalesList &list) {
+    QStringList rows;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < SalesList::kColumns; ++column)
+            cells.append(list.data(list.index(row, column)).toString());
+        rows.append(cells.join(QChar(u'|')));
+    }
+    return rows;
+}
+
+// A list of the entries numbered 1 to n: brand HONDA, month MEI, the number as quantity.
+void fill(SalesList &list, int n) {
+    list.prepare();
+    for (int i = 1; i <= n; ++i)
+        list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+}
+
+// The quantities listed, and "-" for each empty row: the shape of the list at a glance.
+QString quantitiesOf(const SalesList &list) {
+    QStringList quantities;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QString quantity = list.data(list.index(row, 2)).toString();
+        quantities.append(quantity.isEmpty() ? s(u"-") : quantity);
+    }
+    return quantities.join(QChar(u' '));
+}
+
+struct RemovalCase {
+    const char *name;
+    int entries;
+    std::vector<SalesList::RowSpan> spans;
+    const char16_t *left; // quantitiesOf() after the removal
+    std::size_t removed;
+};
+
+class Removal : public testing::TestWithParam<RemovalCase> {};
+
+TEST_P(Removal, TakesOutTheEntriesAndPutsThemBackInTheirPlaces) {
+    const RemovalCase &c = GetParam();
+    SalesList list;
+    fill(list, c.entries);
+    const QStringList before = rowsOf(list);
+    EXPECT_EQ(SalesList::entriesIn(list.entryRunsIn(c.spans)), c.removed);
+
+    SalesList::RemovedEntries removed = list.removeEntries(c.spans);
+    EXPECT_EQ(removed.count(), c.removed);
+    EXPECT_EQ(quantitiesOf(list), s(c.left));
+    EXPECT_EQ(list.Baris(), static_cast<std::size_t>(c.entries) - c.removed + 1);
+    EXPECT_GE(list.rowCount(), 4) << "never fewer than the designed rows";
+    EXPECT_TRUE(list.cell(0, 0) == s(u"Merk Kendaraan"));
+
+    list.putBack(std::move(removed));
+    EXPECT_EQ(rowsOf(list), before);
+    EXPECT_EQ(list.Baris(), static_cast<std::size_t>(c.entries) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Removal,
+    testing::Values(
+        RemovalCase{"one_of_three", 3, {{1, 1}}, u"1 3 - -", 1},
+        RemovalCase{"the_first_of_a_grown_list", 6, {{0, 0}}, u"2 3 4 5 6", 1},
+        RemovalCase{"a_range_of_a_grown_list", 8, {{2, 5}}, u"1 2 7 8", 4},
+        RemovalCase{"the_last", 5, {{4, 4}}, u"1 2 3 4", 1},
+        RemovalCase{"all_of_a_grown_list", 7, {{0, 6}}, u"- - - -", 7},
+        RemovalCase{"past_the_entries_only_the_entries", 2, {{1, 3}}, u"1 - - -", 1},
+        RemovalCase{"empty_rows_only", 2, {{2, 3}}, u"1 2 - -", 0},
+        RemovalCase{"spans_apart_in_any_order", 9, {{6, 7}, {1, 2}}, u"1 4 5 6 9", 4},
+        RemovalCase{"overlapping_and_adjoining_spans", 9, {{2, 4}, {3, 5}, {6, 6}}, u"1 2 8 9", 5},
+        RemovalCase{"spans_outside_the_list", 3, {{-5, -1}, {7, 900}}, u"1 2 3 -", 0},
+        RemovalCase{"nothing_asked", 3, {}, u"1 2 3 -", 0}),
+    [](const testing::TestParamInfo<RemovalCase> &row) { return std::string(row.param.name); });
+
+TEST(SalesList, RemovingBeforeThePreparationRemovesNothing) {
+    SalesList list;
+    EXPECT_EQ(list.removeEntries({{0, 3}}).count(), 0u);
+    EXPECT_EQ(list.rowCount(), 4);
+}
+
+TEST(SalesList, TheNextEntryGoesAfterTheLastLeft) {
+    SalesList list;
+    fill(list, 6);
+    list.removeEntries({{1, 4}});
+    list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"7")});
+    EXPECT_EQ(quantitiesOf(list), s(u"1 6 7 -"));
+    list.removeLastEntry();
+    EXPECT_EQ(quantitiesOf(list), s(u"1 6 - -"));
+}
+
+TEST(SalesList, PuttingBackCopiesNoText) {
+    SalesList list;
+    fill(list, 6);
+    const QChar *stored = list.cell(2, 3).constData();
+    SalesList::RemovedEntries removed = list.removeEntries({{2, 2}});
+    list.putBack(std::move(removed));
+    EXPECT_EQ(list.cell(2, 3).constData(), stored);
+}
+
+TEST(SalesList, RemovalAndPutBackTellWhereTheEntriesAre) {
+    SalesList list;
+    fill(list, 9);
+    QSignalSpy written(&list, &SalesList::entriesWritten);
+    SalesList::RemovedEntries removed = list.removeEntries({{6, 7}, {2, 3}});
+    EXPECT_EQ(written.count(), 0) << "a removal writes no entry";
+    list.putBack(std::move(removed));
+    ASSERT_EQ(written.count(), 1);
+    EXPECT_EQ(written[0][0].toInt(), 2);
+    EXPECT_EQ(written[0][1].toInt(), 7);
+}
+
+struct AppendCase {
+    const char *name;
+    int entries;
+    int appended;
+    const char16_t *listed; // quantitiesOf() after; appended ones are numbered from 101
+    int changed;            // rows reported changed, filled designed rows
+    int inserted;           // rows the list grew by, in one insertion
+};
+
+class Appending : public testing::TestWithParam<AppendCase> {};
+
+TEST_P(Appending, FillsTheDesignedRowsThenGrowsByTheRestAtOnce) {
+    const AppendCase &c = GetParam();
+    SalesList list;
+    fill(list, c.entries);
+    std::vector<SalesEntry> entries;
+    for (int i = 0; i < c.appended; ++i)
+        entries.push_back({s(u"YAMAHA"), s(u"APRIL"), QString::number(101 + i)});
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy written(&list, &SalesList::entriesWritten);
+
+    EXPECT_TRUE(list.appendEntries(entries));
+    EXPECT_EQ(quantitiesOf(list), s(c.listed));
+    EXPECT_EQ(list.Baris(), static_cast<std::size_t>(c.entries + c.appended + 1));
+    int changedRows = 0;
+    for (const QList<QVariant> &signal : changed)
+        changedRows +=
+            signal[1].value<QModelIndex>().row() - signal[0].value<QModelIndex>().row() + 1;
+    EXPECT_EQ(changedRows, c.changed);
+    EXPECT_LE(inserted.count(), 1);
+    const int insertedRows =
+        inserted.isEmpty() ? 0 : inserted[0][2].toInt() - inserted[0][1].toInt() + 1;
+    EXPECT_EQ(insertedRows, c.inserted);
+    if (c.appended > 0) {
+        ASSERT_EQ(written.count(), 1);
+        EXPECT_EQ(written[0][0].toInt(), c.entries);
+        EXPECT_EQ(written[0][1].toInt(), c.entries + c.appended - 1);
+    } else {
+        EXPECT_EQ(written.count(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Appending,
+    testing::Values(AppendCase{"into_an_empty_list", 0, 2, u"101 102 - -", 2, 0},
+                    AppendCase{"filling_the_designed_rows", 1, 3, u"1 101 102 103", 3, 0},
+                    AppendCase{"past_the_designed_rows", 2, 5, u"1 2 101 102 103 104 105", 2, 3},
+                    AppendCase{"to_a_grown_list", 5, 2, u"1 2 3 4 5 101 102", 0, 2},
+                    AppendCase{"nothing", 3, 0, u"1 2 3 -", 0, 0}),
+    [](const testing::TestParamInfo<AppendCase> &row) { return std::string(row.param.name); });
+
+TEST(SalesList, AppendsNothingBeforeThePreparation) {
+    SalesList list;
+    EXPECT_FALSE(list.appendEntries({{s(u"HONDA"), s(u"MEI"), s(u"1")}}));
+    EXPECT_EQ(list.Baris(), 0u);
+    EXPECT_TRUE(list.cell(0, 1).isEmpty());
+}
+
+// The limit itself cannot be reached in a test: whether a list has room is told by its count
+// alone, and checked at the edge.
+TEST(SalesList, HasRoomUpToItsLastRowAndNotOneBeyond) {
+    constexpr std::size_t max = SalesList::kMaxDataRows;
+    static_assert(max == 2147483647u);
+    EXPECT_TRUE(SalesList::hasRoom(0, 0));
+    EXPECT_TRUE(SalesList::hasRoom(0, max));
+    EXPECT_FALSE(SalesList::hasRoom(0, max + 1));
+    EXPECT_TRUE(SalesList::hasRoom(max - 10, 10));
+    EXPECT_FALSE(SalesList::hasRoom(max - 10, 11));
+    EXPECT_TRUE(SalesList::hasRoom(max, 0));
+    EXPECT_FALSE(SalesList::hasRoom(max, 1));
+    EXPECT_FALSE(SalesList::hasRoom(max + 1, 0)) << "a count past the limit has none";
+    EXPECT_FALSE(SalesList::hasRoom(5, std::numeric_limits<std::size_t>::max()))
+        << "no wrap-around";
+}
+
 // What Qt's model tester finds wrong, collected instead of printed.
 QStringList g_modelComplaints;
 
@@ -174,6 +382,17 @@ TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
         list.restoreContents(std::move(taken));
         for (int i = 0; i < 6; ++i)
             list.removeLastEntry();
+        // Appending, removing and putting back, the designed rows filled, emptied and grown past.
+        std::vector<SalesEntry> pasted;
+        for (int i = 1; i <= 9; ++i)
+            pasted.push_back({s(u"YAMAHA"), s(u"JULI"), QString::number(i)});
+        list.appendEntries({pasted.begin(), pasted.begin() + 2});
+        list.appendEntries(pasted);
+        SalesList::RemovedEntries some = list.removeEntries({{0, 0}, {3, 8}});
+        SalesList::RemovedEntries rest = list.removeEntries({{0, 99}});
+        list.putBack(std::move(rest));
+        list.putBack(std::move(some));
+        list.removeEntries({{1, 1}});
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_modelComplaints.isEmpty()) << g_modelComplaints.join(QChar(u'\n')).toStdString();

@@ -48,4 +48,71 @@ INSTANTIATE_TEST_SUITE_P(
              s(u"\"\"\"A\"\tB\t\"C\n\"\n\n")}),
     [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
 
+// What spreadsheets and editors put on the clipboard besides what the copy writes: each row
+// with the line of the text it begins on.
+struct ReadCase {
+    const char *name;
+    QString text;
+    Rows rows;
+    QList<qsizetype> lines;
+    bool unclosedQuote = false; // in the last row
+};
+
+class TabSeparatedReading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(TabSeparatedReading, ReadsEveryRowFromTheLineItBeginsOn) {
+    const ReadCase &c = GetParam();
+    sales::TabSeparatedReader reader(c.text);
+    Rows rows;
+    QList<qsizetype> lines;
+    bool unclosed = false;
+    while (!reader.atEnd()) {
+        rows.append(reader.readRow());
+        lines.append(reader.rowLine());
+        unclosed = reader.rowHasUnclosedQuote();
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(unclosed, c.unclosedQuote);
+    EXPECT_TRUE(reader.readRow().isEmpty()) << "nothing past the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TabSeparatedReading,
+    testing::Values(
+        ReadCase{"nothing", QString(), {}, {}},
+        ReadCase{"no_line_break_at_the_end", s(u"A\tB"), {{s(u"A"), s(u"B")}}, {1}},
+        ReadCase{"lf", s(u"A\tB\nC\tD\n"), {{s(u"A"), s(u"B")}, {s(u"C"), s(u"D")}}, {1, 2}},
+        ReadCase{"cr_lf", s(u"A\tB\r\nC\tD\r\n"), {{s(u"A"), s(u"B")}, {s(u"C"), s(u"D")}}, {1, 2}},
+        ReadCase{"cr", s(u"A\rC\r"), {{s(u"A")}, {s(u"C")}}, {1, 2}},
+        ReadCase{"mixed_line_ends",
+                 s(u"A\r\nB\rC\nD"),
+                 {{s(u"A")}, {s(u"B")}, {s(u"C")}, {s(u"D")}},
+                 {1, 2, 3, 4}},
+        ReadCase{"empty_lines_are_rows_of_one_empty_cell",
+                 s(u"A\n\nB\n\n"),
+                 {{s(u"A")}, {QString()}, {s(u"B")}, {QString()}},
+                 {1, 2, 3, 4}},
+        ReadCase{
+            "empty_cells_at_the_end_kept", s(u"A\t\t\n"), {{s(u"A"), QString(), QString()}}, {1}},
+        ReadCase{"quoted_line_breaks_count_as_lines",
+                 s(u"\"A\r\nB\rC\nD\"\tE\nF\n"),
+                 {{s(u"A\r\nB\rC\nD"), s(u"E")}, {s(u"F")}},
+                 {1, 5}},
+        ReadCase{"quoted_tab_and_doubled_quotes",
+                 s(u"\"x\ty \"\"z\"\"\"\t1\n"),
+                 {{s(u"x\ty \"z\""), s(u"1")}},
+                 {1}},
+        ReadCase{
+            "text_after_the_closing_quote_kept", s(u"\"ab\"cd\tE\n"), {{s(u"abcd"), s(u"E")}}, {1}},
+        ReadCase{"quote_inside_an_unquoted_cell_as_it_stands",
+                 s(u"say \"hi\"\t2\n"),
+                 {{s(u"say \"hi\""), s(u"2")}},
+                 {1}},
+        ReadCase{"unclosed_quote_takes_the_rest",
+                 s(u"A\n\"B\tC\nD\n"),
+                 {{s(u"A")}, {s(u"B\tC\nD\n")}},
+                 {1, 2},
+                 true}),
+    [](const testing::TestParamInfo<ReadCase> &row) { return std::string(row.param.name); });
 } // namespace

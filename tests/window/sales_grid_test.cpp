@@ -11,24 +11,31 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 enum class Way { TabIn, Left, Home, CtrlHome, ShiftLeft, ClickBrand, DragIntoBrand };
+enum class Opener { MenuKey, ShiftF10, RightClick };
+enum class Scroller { Wheel, ScrollBarArrow };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(Scroller)
 
 class SalesGridTest : public WindowTestCase {
     Q_OBJECT
@@ -43,44 +50,97 @@ private slots:
     void copyGivesSpreadsheetsTheSameCellsAsATable_data();
     void copyGivesSpreadsheetsTheSameCellsAsATable();
     void contextMenuListsTheCommandsWithTheirKeys();
+    void aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand_data();
+    void aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand();
+    void theMenuLeftByKeysGivesBackTheCell_data();
+    void theMenuLeftByKeysGivesBackTheCell();
+    void aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled_data();
+    void aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders_data();
     void cutCellShowsItsWholeTextInATipAndToScreenReaders();
+    void cutHeaderShowsItsWholeTextInATip_data();
+    void cutHeaderShowsItsWholeTextInATip();
+    void cutHeaderEndsInAnEllipsis();
+    void longTipIsWrappedToTheScreen();
 
 private:
     QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
     QPoint centreOf(int row, int column) const {
         return grid()->visualRect(grid()->model()->index(row, column)).center();
     }
-    std::optional<QStringList> contextMenuItems();
+    // What the grid's context menu offers as it opens, each item as "text|keys|on" or
+    // "text|keys|off", the item it starts on and where it lies on the screen. The menu is
+    // closed again, and the window has the keyboard back.
+    struct OpenedMenu {
+        QStringList items;
+        QString active;
+        QRect frame;
+        QRect screen;
+    };
+    // Whether the menu opened at the point, or as near as the screen lets it.
+    static bool openedAt(const OpenedMenu &menu, QPoint at);
+    // Keys pressed in the menu once it has opened; without any, the menu is closed.
+    std::optional<OpenedMenu> openContextMenu(Opener opener, const QList<Qt::Key> &keys = {});
+    static constexpr QPoint kRightClickAt{150, 40};
 };
 
-// What the grid's context menu offers when the menu key opens it, each item as "text|keys|on"
-// or "text|keys|off". The menu is closed again, and the window has the keyboard back.
-std::optional<QStringList> SalesGridTest::contextMenuItems() {
-    QStringList items;
+bool SalesGridTest::openedAt(const OpenedMenu &menu, QPoint at) {
+    // A menu too wide for the screen's rest is moved left until it fits.
+    const bool x = menu.frame.left() == at.x() ||
+                   (menu.frame.left() < at.x() && menu.frame.right() == menu.screen.right());
+    return x && menu.frame.top() == at.y();
+}
+
+std::optional<SalesGridTest::OpenedMenu>
+SalesGridTest::openContextMenu(Opener opener, const QList<Qt::Key> &keys) {
+    OpenedMenu opened;
     bool read = false;
+    // The menu runs its own event loop until it closes: it is read and closed from there.
     QTimer reader;
     connect(&reader, &QTimer::timeout, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+        // Opened by a key, the menu makes its first item active once its window has the focus.
+        if (!menu || (opener != Opener::RightClick && !menu->activeAction()))
             return;
         reader.stop();
         for (const QAction *item : menu->actions()) {
             if (!item->isSeparator())
-                items.append(item->text() + u'|' + item->shortcut().toString() + u'|' +
-                             (item->isEnabled() ? u"on"_s : u"off"_s));
+                opened.items.append(item->text() + u'|' + item->shortcut().toString() + u'|' +
+                                    (item->isEnabled() ? u"on"_s : u"off"_s));
         }
+        opened.active = menu->activeAction() ? menu->activeAction()->text() : QString();
+        opened.frame = menu->geometry();
+        opened.screen = menu->screen()->availableGeometry();
         read = true;
-        menu->close();
+        for (const Qt::Key key : keys)
+            QTest::keyClick(menu, key);
+        if (menu->isVisible())
+            menu->close();
     });
     reader.start(5);
-    // The menu key, as the platform reports it: a context menu asked for by the keyboard.
-    const QPoint at = grid()->viewport()->rect().center();
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, grid()->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(grid()->viewport(), &menuKey);
+    switch (opener) {
+    case Opener::MenuKey: {
+        // As the platform reports the menu key: a context menu asked for by the keyboard, sent
+        // to the widget with the focus, at a point of the platform's choosing.
+        HELPER_VERIFY(grid()->hasFocus());
+        const QPoint at = grid()->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, grid()->mapToGlobal(at));
+        QApplication::sendEvent(grid(), &menuKey);
+        break;
+    }
+    case Opener::ShiftF10:
+        HELPER_VERIFY(press(Qt::Key_F10, Qt::ShiftModifier));
+        break;
+    case Opener::RightClick:
+        // Through the window, which turns the press of the right button into the request for
+        // a context menu.
+        QTest::mouseClick(form()->windowHandle(), Qt::RightButton, {},
+                          grid()->viewport()->mapTo(form(), kRightClickAt));
+        break;
+    }
     HELPER_VERIFY2(QTest::qWaitFor([&] { return read; }), "no context menu opened");
     HELPER_VERIFY(giveKeyboardTo(grid()));
-    return items;
+    return opened;
 }
 
 void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection_data() {
@@ -285,33 +345,174 @@ void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable() {
 
 void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
     QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
-    const auto key = [](QKeySequence::StandardKey standard) {
-        return QKeySequence::keyBindings(standard).value(0).toString();
+    const auto item = [](const QString &text, QKeySequence::StandardKey standard, bool on) {
+        return text + u'|' + QKeySequence::keyBindings(standard).value(0).toString() + u'|' +
+               (on ? u"on"_s : u"off"_s);
     };
-    const QString undo = u"Urungkan|"_s + key(QKeySequence::Undo);
-    const QString redo = u"Ulangi|"_s + key(QKeySequence::Redo);
-    const QString copy = u"Salin|"_s + key(QKeySequence::Copy);
-    const QString selectAll = u"Pilih Semua|"_s + key(QKeySequence::SelectAll);
+    struct Enabled {
+        bool undo, redo, cut, copy, paste, remove;
+    };
+    const auto items = [&](Enabled e) {
+        return QStringList{item(u"Urungkan"_s, QKeySequence::Undo, e.undo),
+                           item(u"Ulangi"_s, QKeySequence::Redo, e.redo),
+                           item(u"Potong"_s, QKeySequence::Cut, e.cut),
+                           item(u"Salin"_s, QKeySequence::Copy, e.copy),
+                           item(u"Tempel"_s, QKeySequence::Paste, e.paste),
+                           item(u"Hapus"_s, QKeySequence::Delete, e.remove),
+                           item(u"Pilih Semua"_s, QKeySequence::SelectAll, true)};
+    };
 
+    QGuiApplication::clipboard()->clear();
     grid()->setFocus();
     grid()->clearSelection();
-    std::optional<QStringList> items = contextMenuItems();
-    QVERIFY(items);
-    QCOMPARE(*items, (QStringList{undo + u"|on"_s, redo + u"|off"_s, copy + u"|off"_s,
-                                  selectAll + u"|on"_s}));
+    std::optional<OpenedMenu> menu = openContextMenu(Opener::MenuKey);
+    QVERIFY(menu);
+    QCOMPARE(menu->items, items({true, false, false, false, false, false}));
+    // A cell of an entry, and a text to paste.
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(0, 1));
+    QGuiApplication::clipboard()->setText(u"HONDA\tMEI\t1\n"_s);
+    menu = openContextMenu(Opener::ShiftF10);
+    QVERIFY(menu);
+    QCOMPARE(menu->items, items({true, false, true, true, true, true}));
+    // After the undo the row is empty: its cells can be copied, but there is no entry to take;
+    // nor is there a text to paste in a picture.
     QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
-    items = contextMenuItems();
-    QVERIFY(items);
-    QCOMPARE(*items, (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|on"_s,
-                                  selectAll + u"|on"_s}));
-    // A reset takes the selection with the list: nothing is left to copy.
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+    menu = openContextMenu(Opener::RightClick);
+    QVERIFY(menu);
+    QCOMPARE(menu->items, items({false, true, false, true, false, false}));
+    // A reset takes the selection with the list: nothing is left to copy or take.
+    QVERIFY(press(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier));
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QVERIFY(!grid()->selectionModel()->hasSelection());
-    items = contextMenuItems();
-    QVERIFY(items);
-    QCOMPARE(*items, (QStringList{undo + u"|off"_s, redo + u"|on"_s, copy + u"|off"_s,
-                                  selectAll + u"|on"_s}));
+    grid()->setFocus();
+    menu = openContextMenu(Opener::MenuKey);
+    QVERIFY(menu);
+    QCOMPARE(menu->items, items({true, false, false, false, false, false}));
+}
+
+void SalesGridTest::aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand_data() {
+    QTest::addColumn<Opener>("opener");
+    QTest::newRow("the menu key") << Opener::MenuKey;
+    QTest::newRow("Shift+F10") << Opener::ShiftF10;
+}
+
+void SalesGridTest::aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand() {
+    QFETCH(Opener, opener);
+    for (int i = 0; i < 30; ++i)
+        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+    QGuiApplication::clipboard()->clear();
+    grid()->setFocus();
+    QTRY_VERIFY(grid()->hasFocus());
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(2, 2));
+    QVERIFY(press(Qt::Key_Down));
+    const QModelIndex current = grid()->currentIndex();
+    QCOMPARE(current.row(), 3);
+    // Nothing to undo: the first command that can act is cutting the selected cell.
+    std::optional<OpenedMenu> menu = openContextMenu(opener);
+    QVERIFY(menu);
+    QCOMPARE(menu->active, u"Potong"_s);
+    const QRect cell = grid()->visualRect(current);
+    QVERIFY(openedAt(*menu, grid()->viewport()->mapToGlobal(cell.bottomLeft())));
+    QCOMPARE(grid()->currentIndex(), current);
+
+    // With a step to undo, undoing is the first.
+    QVERIFY(press(Qt::Key_Delete));
+    menu = openContextMenu(opener);
+    QVERIFY(menu);
+    QCOMPARE(menu->active, u"Urungkan"_s);
+    // A right click opens it at the pointer with no item chosen yet, as any menu.
+    menu = openContextMenu(Opener::RightClick);
+    QVERIFY(menu);
+    QCOMPARE(menu->active, QString());
+    QVERIFY(openedAt(*menu, grid()->viewport()->mapToGlobal(kRightClickAt)));
+}
+
+void SalesGridTest::theMenuLeftByKeysGivesBackTheCell_data() {
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::newRow("Escape") << QList<Qt::Key>{Qt::Key_Escape};
+    // Down in the menu gives the menu the focus, which leaves the grid a second time.
+    QTest::newRow("Down, Escape") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Escape};
+    QTest::newRow("Down, Up, Escape") << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Escape};
+}
+
+void SalesGridTest::theMenuLeftByKeysGivesBackTheCell() {
+    QFETCH(QList<Qt::Key>, keys);
+    for (int i = 0; i < 3; ++i)
+        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+    grid()->setFocus();
+    QTRY_VERIFY(grid()->hasFocus());
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(1, 2));
+    QVERIFY(press(QKeySequence::SelectAll));
+    const QModelIndex cell = grid()->currentIndex();
+    QCOMPARE(cell.row(), 1);
+    QVERIFY(openContextMenu(Opener::ShiftF10, keys));
+    QTRY_VERIFY(grid()->hasFocus());
+    QCOMPARE(grid()->currentIndex(), cell);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid());
+    QVERIFY(table->tableInterface()->cellAt(1, 2)->state().focused);
+    // The keys go on from there.
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(grid()->currentIndex().row(), 0);
+}
+
+void SalesGridTest::aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled_data() {
+    QTest::addColumn<Scroller>("scroller");
+    QTest::newRow("the wheel") << Scroller::Wheel;
+    QTest::newRow("the scroll bar's arrow") << Scroller::ScrollBarArrow;
+}
+
+void SalesGridTest::aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled() {
+    QFETCH(Scroller, scroller);
+    for (int i = 1; i <= 22; ++i)
+        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+    // The user has been through the grid on the way, and is elsewhere now.
+    control<QWidget>(u"EdtJumlah"_s)->setFocus();
+    QVERIFY(press(Qt::Key_Tab));
+    QTRY_VERIFY(grid()->hasFocus());
+    QVERIFY(press(Qt::Key_Tab));
+    QTRY_VERIFY(!grid()->hasFocus());
+
+    QScrollBar *bar = grid()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 2);
+    const auto wheel = [this] {
+        const QPointF at = grid()->viewport()->rect().center();
+        QWheelEvent notch(at, grid()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid()->viewport(), &notch);
+    };
+    const auto arrowDown = [bar] {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+    };
+    if (scroller == Scroller::Wheel) {
+        for (int step = 0; step < 50 && bar->value() < bar->maximum(); ++step)
+            wheel();
+        QVERIFY(!grid()->hasFocus());
+    } else {
+        // Rolled down a little first: the first click on the arrow gives the grid the focus,
+        // and moves on from there by one row.
+        wheel();
+        const int rolled = bar->value();
+        QVERIFY(rolled > 0);
+        arrowDown();
+        QTRY_VERIFY(grid()->hasFocus());
+        QCOMPARE(bar->value(), rolled + 1);
+        for (int step = 0; step < 50 && bar->value() < bar->maximum(); ++step)
+            arrowDown();
+    }
+    QCOMPARE(bar->value(), bar->maximum());
+    const int scrolled = bar->value();
+
+    const QModelIndex row21 = grid()->model()->index(20, 2);
+    const QRect cell = grid()->visualRect(row21);
+    QVERIFY(grid()->viewport()->rect().contains(cell));
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_VERIFY(grid()->hasFocus());
+    QCOMPARE(bar->value(), scrolled);
+    QCOMPARE(grid()->currentIndex(), row21);
+    QCOMPARE(grid()->selectionModel()->selectedIndexes(), QModelIndexList{row21});
+    QVERIFY(press(QKeySequence::Copy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"21\n"_s);
 }
 
 void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders_data() {
@@ -350,6 +551,93 @@ void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders() {
     QAccessibleInterface *cell = table->tableInterface()->cellAt(0, column);
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), text);
+}
+
+void SalesGridTest::cutHeaderShowsItsWholeTextInATip_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("Merk Kendaraan, cut") << 0 << true;
+    QTest::newRow("Bulan, whole") << 1 << false;
+    QTest::newRow("Jumlah, whole") << 2 << false;
+}
+
+void SalesGridTest::cutHeaderShowsItsWholeTextInATip() {
+    QFETCH(int, section);
+    QFETCH(bool, tip);
+    QToolTip::hideText();
+    QHeaderView *header = grid()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header->viewport(), &help);
+    if (tip) {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), grid()->model()->headerData(section, Qt::Horizontal).toString());
+    } else {
+        QVERIFY(!QToolTip::isVisible());
+    }
+}
+
+// "Merk Kendaraan" is wider than its section: it is drawn cut short with an ellipsis, whose
+// dots sit on the baseline, not cut off in the middle of a letter.
+void SalesGridTest::cutHeaderEndsInAnEllipsis() {
+    QHeaderView *header = grid()->horizontalHeader();
+    const QImage image = header->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor face = grid()->palette().color(QPalette::Button);
+    const auto ink = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.lightness() - face.lightness()) > 60;
+    };
+    // The section's label, inside its frame lines.
+    const int left = int(header->sectionViewportPosition(0) * ratio) + 1;
+    const int right =
+        int((header->sectionViewportPosition(0) + header->sectionSize(0)) * ratio) - 3;
+    int inkRight = -1;
+    int inkTop = image.height();
+    int inkBottom = -1;
+    for (int x = left; x <= right; ++x) {
+        for (int y = 1; y < image.height() - 2; ++y) {
+            if (ink(x, y)) {
+                inkRight = x;
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    QVERIFY2(inkRight > left, "the header's text is drawn");
+    // The ink of the ellipsis, without the room beside it.
+    const int ellipsis = int(header->fontMetrics().tightBoundingRect(u"\u2026"_s).width() * ratio);
+    const int dotsFrom = inkRight - ellipsis + 1;
+    for (int x = dotsFrom; x <= inkRight; ++x) {
+        for (int y = inkTop; y < inkBottom - int(3 * ratio); ++y)
+            QVERIFY2(!ink(x, y),
+                     qPrintable(u"ink above the baseline at the end, at %1,%2"_s.arg(x).arg(y)));
+    }
+}
+
+void SalesGridTest::longTipIsWrappedToTheScreen() {
+    QString brand;
+    for (int i = 0; i < 300; ++i)
+        brand += u"KAWASAKI%1"_s.arg(i); // words too long to break between
+    form()->salesListForTesting().writeEntry({brand, u"MEI"_s, u"1"_s});
+    QToolTip::hideText();
+    QWidget *viewport = grid()->viewport();
+    const QPoint at = centreOf(0, 0);
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().count(u'\n') > 3);
+    QCOMPARE(QToolTip::text().remove(u'\n'), brand);
+    QWidget *tip = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            tip = window;
+    }
+    QVERIFY(tip);
+    QVERIFY2(grid()->screen()->availableGeometry().contains(tip->frameGeometry()),
+             "the tip lies within the screen");
+    QToolTip::hideText();
 }
 
 WINDOW_TEST_MAIN(SalesGridTest)

@@ -163,10 +163,9 @@ void failAndClose(QDialog *dialog, const QString &why) {
 }
 
 ShownMessageBox readBox(const QMessageBox *box) {
-    return {box->windowTitle(),    box->text(),
-            box->icon(),           box->textFormat(),
-            box->buttons().size(), box->detailedText(),
-            box->frameGeometry(),  box->screen()->availableGeometry()};
+    return {box->windowTitle(),  box->text(),           box->icon(),
+            box->textFormat(),   box->buttons().size(), box->informativeText(),
+            box->detailedText(), box->frameGeometry(),  box->screen()->availableGeometry()};
 }
 
 // Answers a modal dialog, or fails the test for it and closes it, once the dialog's own event

@@ -115,6 +115,7 @@ struct ShownMessageBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat textFormat = Qt::AutoText;
     qsizetype buttonCount = 0;
+    QString informativeText;
     QString detailedText;
     QRect frame;  // where the box lay on the screen
     QRect screen; // the screen's available area

@@ -1,0 +1,474 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Correcting and filling the sales list in its grid as a user does, by the desktop's keys and
+// the grid's context menu: removing entries, cutting them, pasting rows from the clipboard, and
+// undoing and redoing each.
+#include "window_test_support.h"
+
+#include "announcer.h"
+#include "bar_chart.h"
+#include "drop_down.h"
+#include "sales_list.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+enum class Selection { OneCell, Range, EmptyRowsOnly, WholeList, RangeIntoEmptyRows };
+enum class Way { Key, Menu };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Selection)
+Q_DECLARE_METATYPE(Way)
+
+class ListEditingTest : public WindowTestCase {
+    Q_OBJECT
+
+private slots:
+    void removeTakesOutTheEntriesOfTheSelectedRows_data();
+    void removeTakesOutTheEntriesOfTheSelectedRows();
+    void removalOfAGrownListKeepsItsShape();
+    void cutCopiesAsCopyDoesThenRemovesInOneStep();
+    void copyAllResetPasteGivesTheSameList();
+    void pasteAddsTheClipboardsEntriesOrRefusesThemAll_data();
+    void pasteAddsTheClipboardsEntriesOrRefusesThemAll();
+    void refusedPasteChangesNothing();
+    void refusalOfALongFieldKeepsItsBoxOnTheScreen();
+    void pasteIsOneStepAndScrollsToItsFirstEntry();
+    void pasteLeavesTheInputsAndTheChart();
+    void eachCommandIsAnnouncedOnce();
+
+private:
+    QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
+    Announcer *announcer() const { return form()->findChild<Announcer *>(); }
+    QStringList listed() const;
+    QString quantitiesListed() const;
+    std::size_t baris() const { return form()->salesList().Baris(); }
+    // Entries numbered 1 to n, written into the list as saves would write them.
+    void writeEntries(int n, int from = 1);
+    [[nodiscard]] bool focusGrid();
+    [[nodiscard]] bool select(Selection selection);
+    [[nodiscard]] bool clickCell(int row, int column, Qt::KeyboardModifiers modifiers = {});
+    // Opens the grid's context menu by Shift+F10 and clicks the item.
+    [[nodiscard]] bool chooseFromMenu(const QString &item);
+};
+
+QStringList ListEditingTest::listed() const {
+    const QAbstractItemModel *list = grid()->model();
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells.append(list->index(row, column).data().toString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+QString ListEditingTest::quantitiesListed() const {
+    QStringList quantities;
+    for (int row = 0; row < grid()->model()->rowCount(); ++row) {
+        const QString quantity = grid()->model()->index(row, 2).data().toString();
+        quantities.append(quantity.isEmpty() ? u"-"_s : quantity);
+    }
+    return quantities.join(u' ');
+}
+
+void ListEditingTest::writeEntries(int n, int from) {
+    static const QStringList brands{u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s};
+    for (int i = from; i < from + n; ++i) {
+        form()->salesListForTesting().writeEntry({brands[i % 3], u"MARET"_s, QString::number(i)});
+    }
+}
+
+bool ListEditingTest::focusGrid() {
+    grid()->setFocus();
+    HELPER_TRY_VERIFY(grid()->hasFocus());
+    return true;
+}
+
+bool ListEditingTest::clickCell(int row, int column, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex cell = grid()->model()->index(row, column);
+    grid()->scrollTo(cell);
+    const QRect rect = grid()->visualRect(cell);
+    HELPER_VERIFY2(grid()->viewport()->rect().contains(rect), "the cell is in view");
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, rect.center());
+    return true;
+}
+
+bool ListEditingTest::select(Selection selection) {
+    switch (selection) {
+    case Selection::OneCell: // the month of the second entry
+        HELPER_VERIFY(clickCell(1, 1));
+        break;
+    case Selection::Range: // months and quantities of the second to the fourth entry
+        HELPER_VERIFY(clickCell(3, 2));
+        HELPER_VERIFY(clickCell(1, 1, Qt::ShiftModifier));
+        break;
+    case Selection::EmptyRowsOnly: // the empty rows below two entries
+        HELPER_VERIFY(clickCell(2, 2));
+        HELPER_VERIFY(clickCell(3, 2, Qt::ShiftModifier));
+        break;
+    case Selection::RangeIntoEmptyRows: // the second of two entries and the empty rows after it
+        HELPER_VERIFY(clickCell(1, 2));
+        HELPER_VERIFY(clickCell(3, 1, Qt::ShiftModifier));
+        break;
+    case Selection::WholeList:
+        HELPER_VERIFY(focusGrid());
+        HELPER_VERIFY(press(QKeySequence::SelectAll));
+        break;
+    }
+    HELPER_VERIFY(grid()->hasFocus());
+    return true;
+}
+
+bool ListEditingTest::chooseFromMenu(const QString &item) {
+    // The menu runs its own event loop until it closes: it is read and clicked from there.
+    QString fault = u"no context menu opened"_s;
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chooser.stop();
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == item)
+                chosen = action;
+        }
+        if (!chosen || !chosen->isEnabled()) {
+            fault = chosen ? item + u" is off"_s : u"no item "_s + item;
+            menu->close();
+            return;
+        }
+        fault.clear();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    });
+    chooser.start(5);
+    HELPER_VERIFY(press(Qt::Key_F10, Qt::ShiftModifier));
+    HELPER_TRY_VERIFY(!chooser.isActive());
+    HELPER_VERIFY2(fault.isEmpty(), qPrintable(fault));
+    HELPER_VERIFY(giveKeyboardTo(form()));
+    return true;
+}
+
+void ListEditingTest::removeTakesOutTheEntriesOfTheSelectedRows_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<Selection>("selection");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("left"); // the quantities listed after, "-" for an empty row
+    QTest::addColumn<int>("stays");    // the row of the current cell after
+
+    QTest::newRow("one cell, Delete") << 5 << Selection::OneCell << Way::Key << u"1 3 4 5"_s << 1;
+    QTest::newRow("one cell, Hapus") << 5 << Selection::OneCell << Way::Menu << u"1 3 4 5"_s << 1;
+    QTest::newRow("a range, Delete") << 5 << Selection::Range << Way::Key << u"1 5 - -"_s << 1;
+    QTest::newRow("a range, Hapus") << 5 << Selection::Range << Way::Menu << u"1 5 - -"_s << 1;
+    QTest::newRow("a range reaching into the empty rows, Delete")
+        << 2 << Selection::RangeIntoEmptyRows << Way::Key << u"1 - - -"_s << 1;
+    QTest::newRow("the whole list, Delete")
+        << 5 << Selection::WholeList << Way::Key << u"- - - -"_s << 0;
+    QTest::newRow("the whole list, Hapus")
+        << 5 << Selection::WholeList << Way::Menu << u"- - - -"_s << 0;
+    QTest::newRow("empty rows only, Delete")
+        << 2 << Selection::EmptyRowsOnly << Way::Key << u"1 2 - -"_s << -1;
+}
+
+void ListEditingTest::removeTakesOutTheEntriesOfTheSelectedRows() {
+    QFETCH(int, entries);
+    QFETCH(Selection, selection);
+    QFETCH(Way, way);
+    QFETCH(QString, left);
+    QFETCH(int, stays);
+    writeEntries(entries);
+    const QStringList before = listed();
+    QVERIFY(select(selection));
+
+    if (way == Way::Key)
+        QVERIFY(press(Qt::Key_Delete));
+    else
+        QVERIFY(chooseFromMenu(u"Hapus"_s));
+    QCOMPARE(quantitiesListed(), left);
+    const qsizetype kept = left.split(u' ').size() - left.count(u'-');
+    const qsizetype removed = entries - kept;
+    QCOMPARE(baris(), std::size_t(kept + 1));
+    if (removed == 0) {
+        // Nothing removed, nothing said, and no step: the undo takes back nothing of the list.
+        QCOMPARE(announcer()->message(), QString());
+        QVERIFY(press(QKeySequence::Undo));
+        QCOMPARE(listed(), before);
+        return;
+    }
+    QCOMPARE(announcer()->message(), u"%1 entri dihapus"_s.arg(removed));
+    // The cursor stays where the entries were, on the row that came up.
+    QCOMPARE(grid()->currentIndex().row(), stays);
+    QVERIFY(grid()->selectionModel()->isSelected(grid()->currentIndex()));
+
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(listed(), before);
+    QCOMPARE(baris(), std::size_t(entries + 1));
+    QCOMPARE(announcer()->message(), u"Diurungkan: Hapus %1 entri"_s.arg(removed));
+    QVERIFY(press(QKeySequence::Redo));
+    QCOMPARE(quantitiesListed(), left);
+    QCOMPARE(baris(), std::size_t(kept + 1));
+}
+
+void ListEditingTest::removalOfAGrownListKeepsItsShape() {
+    // Row 3 of 50 has a typo: it goes, the rows below move up, and the next save goes last.
+    writeEntries(50);
+    QVERIFY(clickCell(2, 2));
+    QVERIFY(press(Qt::Key_Delete));
+    QCOMPARE(baris(), 50u);
+    QCOMPARE(grid()->model()->rowCount(), 49);
+    QCOMPARE(grid()->model()->index(2, 2).data().toString(), u"4"_s);
+    QVERIFY(saveEntry(form(), 1, 3, u"51"_s));
+    QCOMPARE(grid()->model()->rowCount(), 50);
+    QCOMPARE(grid()->model()->index(49, 2).data().toString(), u"51"_s);
+    // Undone in turn: the save, then the removal, which puts row 3 back in its place.
+    QVERIFY(giveKeyboardTo(form()));
+    QVERIFY(press(QKeySequence::Undo));
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(grid()->model()->rowCount(), 50);
+    for (int row = 0; row < 50; ++row)
+        QCOMPARE(grid()->model()->index(row, 2).data().toString(), QString::number(row + 1));
+}
+
+void ListEditingTest::cutCopiesAsCopyDoesThenRemovesInOneStep() {
+    writeEntries(5);
+    const QStringList five = listed();
+    QVERIFY(select(Selection::Range));
+    QVERIFY(press(QKeySequence::Copy));
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString copiedHtml = QGuiApplication::clipboard()->mimeData()->html();
+    QCOMPARE(copied, u"MARET\t2\nMARET\t3\nMARET\t4\n"_s);
+    QGuiApplication::clipboard()->clear();
+
+    QVERIFY(press(QKeySequence::Cut));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), copiedHtml);
+    QCOMPARE(listed(), (QStringList{five[0], five[4], u"||"_s, u"||"_s}));
+    QCOMPARE(baris(), 3u);
+    QCOMPARE(announcer()->message(), u"3 entri dipotong"_s);
+
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(listed(), five);
+    QCOMPARE(announcer()->message(), u"Diurungkan: Potong 3 entri"_s);
+    QVERIFY(press(QKeySequence::Redo));
+    QCOMPARE(listed(), (QStringList{five[0], five[4], u"||"_s, u"||"_s}));
+    // Cut by the menu too.
+    QVERIFY(select(Selection::OneCell));
+    QVERIFY(chooseFromMenu(u"Potong"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"MARET\n"_s);
+    QCOMPARE(listed(), (QStringList{five[0], u"||"_s, u"||"_s, u"||"_s}));
+}
+
+void ListEditingTest::copyAllResetPasteGivesTheSameList() {
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    QVERIFY(saveEntry(form(), 2, 12, u"$1F"_s));
+    // Texts a spreadsheet needs quoted, and a blank that must stay.
+    form()->salesListForTesting().writeEntry({u"KTM\tDUKE \"390\""_s, u"JANUARI"_s, u" 7"_s});
+    writeEntries(30);
+    const QStringList before = listed();
+    QVERIFY(select(Selection::WholeList));
+    QVERIFY(press(QKeySequence::Copy));
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QCOMPARE(listed(), QStringList(4, u"||"_s));
+
+    QVERIFY(focusGrid());
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(listed(), before);
+    QCOMPARE(baris(), 34u);
+    // A second paste goes after the last entry.
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(listed(), before + before);
+}
+
+void ListEditingTest::pasteAddsTheClipboardsEntriesOrRefusesThemAll_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("added"); // after the entry already listed
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("two lines") << u"YAMAHA\tAPRIL\t3\nSUZUKI\tMEI\t4\n"_s
+                               << QStringList{u"YAMAHA|APRIL|3"_s, u"SUZUKI|MEI|4"_s} << QString();
+    QTest::newRow("CR LF, a header, lower case, hexadecimal, empty fields after")
+        << u"Merk Kendaraan\tBulan\tJumlah\r\nhonda\tjuni\t0X1f\t\t\r\n"_s
+        << QStringList{u"HONDA|JUNI|0X1f"_s} << QString();
+    QTest::newRow("a quoted field with a tab")
+        << u"\"KTM\tDUKE\"\tJULI\t1\n"_s << QStringList{u"KTM\tDUKE|JULI|1"_s} << QString();
+    QTest::newRow("a bad month") << u"YAMAHA\tAPRIL\t3\nSUZUKI\tMEII\t4\n"_s << QStringList()
+                                 << u"Baris 2: Bulan \"MEII\" bukan nama bulan."_s;
+    QTest::newRow("a bad quantity") << u"YAMAHA\tAPRIL\t12a\n"_s << QStringList()
+                                    << u"Baris 1: '12a' is not a valid integer value."_s;
+    QTest::newRow("a line with two fields")
+        << u"YAMAHA\tAPRIL\t3\nMEI\t4\n"_s << QStringList()
+        << u"Baris 2: ada 2 kolom, seharusnya 3 (Merk Kendaraan, Bulan, Jumlah)."_s;
+    QTest::newRow("a header only")
+        << u"Merk Kendaraan\tBulan\tJumlah\n"_s << QStringList() << QString();
+    QTest::newRow("an empty clipboard") << QString() << QStringList() << QString();
+}
+
+void ListEditingTest::pasteAddsTheClipboardsEntriesOrRefusesThemAll() {
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, added);
+    QFETCH(QString, refusal);
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    QGuiApplication::clipboard()->setText(clipboard);
+    QVERIFY(focusGrid());
+
+    const std::optional<ShownMessageBox> box =
+        answerMessageBox([&] { QVERIFY(press(QKeySequence::Paste)); });
+    QCOMPARE(listed().mid(1, added.size()), added);
+    QCOMPARE(baris(), std::size_t(2 + added.size()));
+    QCOMPARE(box.has_value(), !refusal.isEmpty());
+    if (box) {
+        QCOMPARE(box->title, u"Error"_s);
+        QCOMPARE(box->icon, QMessageBox::Critical);
+        QCOMPARE(box->buttonCount, 1);
+        QCOMPARE(box->textFormat, Qt::PlainText);
+        QCOMPARE(box->text, refusal);
+        QCOMPARE(box->informativeText, u"Tidak ada entri yang ditempel."_s);
+    }
+}
+
+void ListEditingTest::refusedPasteChangesNothing() {
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    const QStringList before = listed();
+    const QString pasted = u"YAMAHA\tAPRIL\t3\nYAMAHA\tAPRIL\tx\n"_s;
+    QGuiApplication::clipboard()->setText(pasted);
+    QVERIFY(focusGrid());
+    const std::optional<ShownMessageBox> box =
+        answerMessageBox([&] { QVERIFY(press(QKeySequence::Paste)); }, Answer::PressReturn);
+    QVERIFY(box);
+    QCOMPARE(box->text, u"Baris 2: 'x' is not a valid integer value."_s);
+    QVERIFY(giveKeyboardTo(form()));
+    QCOMPARE(listed(), before);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    QCOMPARE(announcer()->message(), u"Disimpan: HONDA, MARET, 12"_s);
+    // No step was made: the undo takes back the save.
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(baris(), 1u);
+}
+
+void ListEditingTest::refusalOfALongFieldKeepsItsBoxOnTheScreen() {
+    const QString month = QString(100'000, u'M');
+    QGuiApplication::clipboard()->setText(u"HONDA\t"_s + month + u"\t1\n"_s);
+    QVERIFY(focusGrid());
+    const std::optional<ShownMessageBox> box =
+        answerMessageBox([&] { QVERIFY(press(QKeySequence::Paste)); });
+    QVERIFY(box);
+    QVERIFY2(box->screen.contains(box->frame), "the box lies within the screen");
+    QVERIFY(box->text.startsWith(u"Baris 1: Bulan \"MMM"_s));
+    QVERIFY(box->text.contains(u'\u2026'));
+    QVERIFY(box->text.endsWith(u"\" bukan nama bulan."_s));
+    QCOMPARE(box->detailedText, u"Baris 1: Bulan \""_s + month + u"\" bukan nama bulan."_s);
+}
+
+void ListEditingTest::pasteIsOneStepAndScrollsToItsFirstEntry() {
+    writeEntries(40);
+    QString text;
+    for (int i = 41; i <= 70; ++i)
+        text += u"SUZUKI\tMEI\t%1\n"_s.arg(i);
+    QGuiApplication::clipboard()->setText(text);
+    QVERIFY(focusGrid());
+    grid()->verticalScrollBar()->setValue(0);
+    const auto inView = [this](int row) {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, 2));
+        return grid()->viewport()->rect().contains(cell);
+    };
+
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(baris(), 71u);
+    QCOMPARE(grid()->model()->index(69, 2).data().toString(), u"70"_s);
+    QVERIFY2(inView(40), "the first entry pasted is in view");
+    QCOMPARE(grid()->rowAt(0), 40);
+
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(baris(), 41u);
+    QCOMPARE(grid()->model()->rowCount(), 40);
+    QCOMPARE(announcer()->message(), u"Diurungkan: Tempel 30 entri"_s);
+    grid()->verticalScrollBar()->setValue(0);
+    QVERIFY(press(QKeySequence::Redo));
+    QCOMPARE(baris(), 71u);
+    QVERIFY2(inView(40), "the first entry pasted again is in view");
+    // A paste that fits in view below the last entry moves nothing.
+    QVERIFY(press(QKeySequence::Undo));
+    QGuiApplication::clipboard()->setText(u"SUZUKI\tMEI\t41\n"_s);
+    const int top = grid()->verticalScrollBar()->value();
+    QVERIFY(press(QKeySequence::Paste));
+    QVERIFY(inView(40));
+    QVERIFY(grid()->verticalScrollBar()->value() >= top);
+}
+
+// As after a save: what the inputs hold and what the chart shows stay.
+void ListEditingTest::pasteLeavesTheInputsAndTheChart() {
+    QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
+    QVERIFY(pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), 3));
+    auto *series = control<BarSeries>(u"Series1"_s);
+    QCOMPARE(series->pointValue(0), 5.0);
+    QVERIFY(pickWithKeyboard(control<DropDown>(u"Cmbomerk"_s), 2));
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    quantity->setText(u"9"_s);
+    QGuiApplication::clipboard()->setText(u"HONDA\tMARET\t7\n"_s);
+    QVERIFY(focusGrid());
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(baris(), 3u);
+    QCOMPARE(series->pointValue(0), 5.0);
+    QCOMPARE(control<DropDown>(u"Cmbomerk"_s)->text(), u"YAMAHA"_s);
+    QCOMPARE(quantity->text(), u"9"_s);
+    QVERIFY(clickCell(0, 2));
+    QVERIFY(press(Qt::Key_Delete));
+    QCOMPARE(series->pointValue(0), 5.0);
+}
+
+void ListEditingTest::eachCommandIsAnnouncedOnce() {
+    writeEntries(3);
+    Announcer *told = announcer();
+    struct ShowCounter : QObject {
+        int shown = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Show)
+                ++shown;
+            return false;
+        }
+    } counter;
+    told->installEventFilter(&counter);
+    const auto said = [&](const QString &message) {
+        const bool once = counter.shown == 1 && told->message() == message;
+        counter.shown = 0;
+        return once;
+    };
+    QVERIFY(select(Selection::WholeList));
+    QVERIFY(said(u"Semua sel dipilih"_s));
+    QVERIFY(press(QKeySequence::Copy));
+    QVERIFY(said(u"3 baris disalin"_s));
+    QVERIFY(select(Selection::Range));
+    QVERIFY(press(QKeySequence::Copy));
+    QVERIFY(said(u"3 baris disalin"_s));
+    QVERIFY(select(Selection::OneCell));
+    QVERIFY(press(QKeySequence::Copy));
+    QVERIFY(said(u"1 baris disalin"_s));
+    QVERIFY(press(QKeySequence::Cut));
+    QVERIFY(said(u"1 entri dipotong"_s));
+    QGuiApplication::clipboard()->setText(u"HONDA\tMEI\t1\n"_s);
+    QVERIFY(press(QKeySequence::Paste));
+    QVERIFY(said(u"1 entri ditempel"_s));
+    QVERIFY(clickCell(0, 1));
+    QVERIFY(clickCell(1, 2, Qt::ShiftModifier));
+    QVERIFY(press(Qt::Key_Delete));
+    QVERIFY(said(u"2 entri dihapus"_s));
+    told->removeEventFilter(&counter);
+}
+
+WINDOW_TEST_MAIN(ListEditingTest)
+#include "list_editing_test.moc"

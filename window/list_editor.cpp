@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "list_editor.h"
+
+#include "announcer.h"
+#include "message_boxes.h"
+#include "pasted_entries.h"
+#include "sales_commands.h"
+#include "sales_grid.h"
+#include "sales_list.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QUndoStack>
+
+#include <utility>
+
+using Runs = std::vector<sales::SalesList::RowSpan>;
+
+ListEditor::ListEditor(sales::SalesList *list, SalesGrid *grid, QUndoStack *history,
+                       Announcer *announcer, QWidget *window)
+    : QObject(window)
+    , m_list(list)
+    , m_history(history)
+    , m_announcer(announcer)
+    , m_window(window) {
+    connect(grid, &SalesGrid::removeRequested, this, [this](const Runs &runs) {
+        m_history->push(new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Remove));
+        m_announcer->announce(Announcer::removed(sales::SalesList::entriesIn(runs)));
+    });
+    connect(grid, &SalesGrid::cutRequested, this, [this](const Runs &runs) {
+        m_history->push(new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Cut));
+        m_announcer->announce(Announcer::cut(sales::SalesList::entriesIn(runs)));
+    });
+    connect(grid, &SalesGrid::pasteRequested, this, &ListEditor::paste);
+    connect(grid, &SalesGrid::cellsCopied, this,
+            [this](qsizetype rows) { m_announcer->announce(Announcer::copied(rows)); });
+    connect(grid, &SalesGrid::allCellsSelected, this,
+            [this] { m_announcer->announce(Announcer::allSelected()); });
+}
+
+void ListEditor::paste() {
+    const QString text = QGuiApplication::clipboard()->text();
+    sales::PasteReading read =
+        sales::readPastedEntries(text, sales::SalesList::kMaxDataRows - m_list->entryCount());
+    if (const auto *refusal = std::get_if<sales::PasteRefusal>(&read)) {
+        showPasteRefusal(m_window, *refusal);
+        return;
+    }
+    auto &entries = std::get<std::vector<sales::SalesEntry>>(read);
+    // A text of no entries, a header row alone, changes nothing and is no step.
+    if (entries.empty())
+        return;
+    const std::size_t count = entries.size();
+    m_history->push(new PasteEntriesCommand(m_list, std::move(entries)));
+    m_announcer->announce(Announcer::pasted(count));
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class Announcer;
+class QUndoStack;
+class QWidget;
+class SalesGrid;
+namespace sales {
+class SalesList;
+}
+
+// Carries out what the user asks of the sales list in its grid: a removal, a cut or a paste
+// becomes a step of the list's history, which can be undone, and each of them, like a copy or
+// the selection of every cell, is told to a screen reader as it is done. A paste that cannot
+// be added whole adds nothing and is refused in a message box over the window.
+class ListEditor final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ListEditor)
+
+public:
+    ListEditor(sales::SalesList *list, SalesGrid *grid, QUndoStack *history, Announcer *announcer,
+               QWidget *window);
+
+private:
+    void paste();
+
+    sales::SalesList *m_list;
+    QUndoStack *m_history;
+    Announcer *m_announcer;
+    QWidget *m_window;
+};
