@@ -45,12 +45,35 @@ using EntryCheck = std::variant<SalesEntry, EntryRefusal>;
 // month item's own text and the quantity exactly as typed.
 EntryCheck checkEntry(const EntryInput &input);
 
+namespace detail {
+
+// Whether the texts are equal ignoring case, as QStringView::compare() with Qt::CaseInsensitive
+// finds them, the name being ASCII: a text of ASCII letters is folded here, any other through
+// Qt's case folding.
+inline bool sameNameIgnoringCase(QStringView text, QLatin1StringView name) noexcept {
+    if (text.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.utf16()[i];
+        if (c >= 0x80)
+            return text.compare(name, Qt::CaseInsensitive) == 0;
+        const auto lower = [](char16_t letter) {
+            return letter >= u'A' && letter <= u'Z' ? char16_t(letter + (u'a' - u'A')) : letter;
+        };
+        if (lower(c) != lower(static_cast<char16_t>(name[i].unicode())))
+            return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
 // The item whose whole name the text is, ignoring case, as a drop-down takes a typed text; -1
 // when it names none.
 template <std::size_t N>
 int itemNamed(const std::array<QLatin1StringView, N> &items, QStringView text) noexcept {
     for (std::size_t i = 0; i < N; ++i) {
-        if (text.compare(items[i], Qt::CaseInsensitive) == 0)
+        if (detail::sameNameIgnoringCase(text, items[i]))
             return static_cast<int>(i);
     }
     return -1;
