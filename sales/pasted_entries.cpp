@@ -26,6 +26,9 @@ constexpr std::array<QLatin1StringView, kFields> kHeaderRow = {
 
 using Fields = std::vector<QStringView>;
 
+constexpr ItemNames kBrandNames(kBrandItems);
+constexpr ItemNames kMonthNames(kMonthItems);
+
 // The fields up to the last that is not empty, at least one.
 qsizetype fieldsWritten(const Fields &fields) {
     auto count = static_cast<qsizetype>(fields.size());
@@ -46,6 +49,15 @@ bool isHeaderRow(const Fields &fields) {
 
 bool isEmptyLine(const Fields &fields) {
     return fields.size() == 1 && fields.front().isEmpty();
+}
+
+// Whether the text is empty or white space alone, as QString::trimmed() finds it.
+bool isBlank(QStringView text) noexcept {
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
 }
 
 // Reads pasted lines into entries, the brands each named once in the entries' table.
@@ -91,12 +103,12 @@ std::optional<PasteRefusal> LineReader::append(const Fields &fields, qsizetype l
     const QStringView month = fields[1];
     const QStringView quantity = fields[2];
     // A brand item is taken as the item; "-Pilih-" is none.
-    const int brandItem = itemNamed(kBrandItems, brand);
-    if (brand.trimmed().isEmpty())
+    const int brandItem = kBrandNames.find(brand);
+    if (isBlank(brand))
         return PasteRefusal{Reason::NoBrand, line};
     if (brandItem == 0)
         return PasteRefusal{Reason::NotABrand, line, brand.toString()};
-    const int monthItem = itemNamed(kMonthItems, month);
+    const int monthItem = kMonthNames.find(month);
     if (!isMonthIndex(monthItem)) {
         if (month.isEmpty())
             return PasteRefusal{Reason::NoMonth, line};

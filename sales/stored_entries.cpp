@@ -64,10 +64,24 @@ qsizetype decimalLength(std::int32_t value) noexcept {
 
 namespace {
 
-bool isPlainForm(std::int32_t value, QStringView typed) noexcept {
-    std::array<char16_t, 12> digits{};
-    const qsizetype length = writeDecimal(value, digits.data());
-    return typed == QStringView(digits.data(), length);
+// Whether a quantity the integer rule read is the plain decimal form of its value: an optional
+// minus and digits, no leading zero, as QString::number() writes the value. "0" is; "-0",
+// "007", "+4", " 7", "$10" are not.
+bool isPlainForm(QStringView typed) noexcept {
+    const char16_t *p = typed.utf16();
+    const char16_t *const end = p + typed.size();
+    const bool negative = p != end && *p == u'-';
+    if (negative)
+        ++p;
+    if (p == end)
+        return false;
+    if (*p == u'0')
+        return !negative && end - p == 1;
+    for (; p != end; ++p) {
+        if (*p < u'0' || *p > u'9')
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -97,7 +111,7 @@ void StoredEntries::appendEntry(std::uint32_t brand, int month, std::int32_t qua
     entry.brand = brand;
     entry.quantity = quantity;
     entry.month = static_cast<std::uint8_t>(month);
-    if (!isPlainForm(quantity, typed))
+    if (!isPlainForm(typed))
         entry.quantityText = m_texts->intern(typed);
     m_rows.push_back(entry);
     m_totals.add(month, quantity);

@@ -183,17 +183,7 @@ bool TabSeparatedReader::skipLineBreak() noexcept {
     return true;
 }
 
-QStringView TabSeparatedReader::readCell() {
-    const qsizetype start = m_at;
-    if (atEnd() || m_text[m_at] != u'"') {
-        const char16_t *const text = m_text.utf16();
-        qsizetype at = m_at;
-        const qsizetype end = m_text.size();
-        while (at != end && text[at] != u'\t' && text[at] != u'\n' && text[at] != u'\r')
-            ++at;
-        m_at = at;
-        return m_text.sliced(start, at - start);
-    }
+QStringView TabSeparatedReader::readQuotedCell() {
     QString cell;
     ++m_at; // past the opening quote
     bool closed = false;
@@ -242,9 +232,11 @@ const std::vector<QStringView> &TabSeparatedReader::readCells() {
     if (atEnd())
         return m_cells;
     m_rowLine = m_line;
+    const char16_t *const text = m_text.utf16();
     for (;;) {
-        m_cells.push_back(readCell());
-        if (atEnd() || m_text[m_at] != u'\t')
+        m_cells.push_back(m_at != m_text.size() && text[m_at] == u'"' ? readQuotedCell()
+                                                                      : readPlainCell());
+        if (m_at == m_text.size() || text[m_at] != u'\t')
             break;
         ++m_at; // past the tab
     }

@@ -59,7 +59,21 @@ public:
     bool rowHasUnclosedQuote() const noexcept { return m_unclosedQuote; }
 
 private:
-    QStringView readCell();
+    // A cell that is not quoted runs to the next tab or line break.
+    QStringView readPlainCell() noexcept {
+        const char16_t *const text = m_text.utf16();
+        const qsizetype end = m_text.size();
+        const qsizetype start = m_at;
+        qsizetype at = start;
+        // Most characters come after the tab and the line breaks in the code table: one
+        // comparison tells that they end no cell.
+        while (at != end &&
+               (text[at] > u'\r' || (text[at] != u'\t' && text[at] != u'\n' && text[at] != u'\r')))
+            ++at;
+        m_at = at;
+        return QStringView(text + start, at - start);
+    }
+    QStringView readQuotedCell();
     // Past the line break at the reading position, if one stands there; whether one did.
     bool skipLineBreak() noexcept;
 

@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -74,6 +75,10 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     // The list comes once the headers are as designed, so that they measure it in their own
     // style from the first.
     setModel(list);
+    // The header shows no selection, and is given none to look at: with the grid's, Qt's header
+    // asks whether each column it draws is selected, which Qt works out by a pass over every
+    // row, all of a long list after Ctrl+A, each time the header is drawn.
+    header->setSelectionModel(new QItemSelectionModel(list, header));
 
     // The grid's commands: their keys work while the grid has the focus, and its context menu
     // lists them with their keys, in the order of a text field's menu.
@@ -189,6 +194,19 @@ std::unique_ptr<CopiedCells> SalesGrid::selectedCells() const {
         static_cast<qsizetype>(block.bottom - block.top + 1),
         sales::HtmlTableLayout{.headerRow = wholeList,
                                .quantityColumn = kQuantityColumn - block.left});
+}
+
+void SalesGrid::selectAll() {
+    // One range beside the fixed column. A range over it as well, as QTableView selects all,
+    // would have Qt's selection model look at each of its cells, every row of a long list, for
+    // one that can be selected, each time the header is drawn.
+    const QAbstractItemModel *list = model();
+    if (!list || list->rowCount() == 0 || list->columnCount() <= kFixedColumn + 1)
+        return;
+    selectionModel()->select(
+        QItemSelection(list->index(0, kFixedColumn + 1),
+                       list->index(list->rowCount() - 1, list->columnCount() - 1)),
+        QItemSelectionModel::ClearAndSelect);
 }
 
 QItemSelection SalesGrid::selectedCellRanges() const {

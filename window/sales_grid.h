@@ -53,6 +53,9 @@ public:
     // with its cells.
     std::unique_ptr<CopiedCells> selectedCells() const;
 
+    // Selects every cell that takes the selection: the cells beside the fixed column.
+    void selectAll() override;
+
 signals:
     // What the user asked of the list, for the window to carry out: the entries in the rows of
     // the selected cells to go (as the list finds them: entryRunsIn()); for a cut, the cells
