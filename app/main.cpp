@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designed_font.h"
+#include "qt_translation.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -48,7 +49,9 @@ int main(int argc, char *argv[]) {
     }
     heldMessages.clear();
 
-    // Before any widget exists, so that the first frame loads the designed face and no other.
+    // Before any widget exists: Qt's texts are read as they are needed, and the first frame loads
+    // the designed face and no other.
+    installQtTranslation();
     QApplication::setFont(designedFont(11));
 
     TForm1 form1;

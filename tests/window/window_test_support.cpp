@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -47,6 +48,20 @@ bool type(const QString &text) {
         HELPER_VERIFY2(window->isVisible(), "the window with the keyboard focus is hidden");
         QTest::keyClick(window, c.toLatin1());
     }
+    return true;
+}
+
+bool onAnXServer() {
+    return QGuiApplication::platformName() == u"xcb"_s;
+}
+
+bool pressOnTheXServer(const QString &keyName) {
+    HELPER_VERIFY2(onAnXServer(), "not on an X server");
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, keyName});
+    HELPER_VERIFY2(xdotool.waitForFinished(10'000), "xdotool did not end");
+    HELPER_COMPARE(xdotool.exitStatus(), QProcess::NormalExit);
+    HELPER_VERIFY2(xdotool.exitCode() == 0, xdotool.readAllStandardError().constData());
     return true;
 }
 
@@ -138,6 +153,7 @@ namespace {
 // with the box's handler, which may outlive the call when a box runs no event loop of its own.
 struct WaitingAnswer {
     Answer answer = Answer::ClickOk;
+    std::function<void(QMessageBox *)> beforeAnswering;
     bool claimed = false; // a box has opened for it
     std::optional<ShownMessageBox> shown;
 };
@@ -203,6 +219,13 @@ void handleDialog(const QPointer<QDialog> &dialog, int shownAtLoopLevel,
             tryAgainSoon();
         return;
     }
+    if (answer->beforeAnswering) {
+        // Once: what it does may run event loops of its own, in which this is called again.
+        const auto use = std::exchange(answer->beforeAnswering, {});
+        use(box);
+        if (!dialog || !dialog->isVisible())
+            return;
+    }
     answer->shown = readBox(box);
     if (answer->answer == Answer::PressReturn)
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
@@ -249,10 +272,12 @@ void watchForUnexpectedBoxes() {
     qApp->installEventFilter(watch);
 }
 
-std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action,
-                                                Answer answer) {
+std::optional<ShownMessageBox>
+answerMessageBox(const std::function<void()> &action, Answer answer,
+                 const std::function<void(QMessageBox *)> &beforeAnswering) {
     auto waiting = std::make_shared<WaitingAnswer>();
     waiting->answer = answer;
+    waiting->beforeAnswering = beforeAnswering;
     const std::shared_ptr<WaitingAnswer> outer = std::exchange(waitingAnswer, waiting);
     action();
     waitingAnswer = outer;
