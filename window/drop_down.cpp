@@ -11,39 +11,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
-#include <QValidator>
+#include <QWheelEvent>
 
-namespace {
-
-// A drop-down's field holds one line: a line break or tab that comes in with a paste becomes a
-// blank, a Windows line break (CR LF) one blank.
-class SingleLineValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &position) const override {
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i);
-            if (c == u'\r' && i + 1 < input.size() && input.at(i + 1) == u'\n') {
-                input.remove(i + 1, 1);
-                if (position > i + 1)
-                    --position;
-            }
-            if (isLineBreakOrTab(c))
-                input[i] = u' ';
-        }
-        return Acceptable;
-    }
-
-private:
-    static bool isLineBreakOrTab(QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
-    }
-};
-
-} // namespace
+#include <algorithm>
 
 DropDown::DropDown(QWidget *parent)
     : QComboBox(parent) {
@@ -51,16 +23,15 @@ DropDown::DropDown(QWidget *parent)
         QAccessible::installFactory(dropDownAccessibleFactory);
         return true;
     }();
-    // The field is built here, with its completer, so that QComboBox makes no default one of
-    // its own to be replaced. Qt's inline completer does the completing: the first item that
-    // begins with the text, ignoring case, its rest added and selected.
     auto *field = new DropDownField(this);
-    auto *completer = new QCompleter(model(), field);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    field->setCompleter(completer);
-    field->setValidator(new SingleLineValidator(field));
     setLineEdit(field);
+    // The drop-down completes by itself (complete()). Qt's inline completer, which QComboBox
+    // gives its field, writes the completed text with setText(), which empties the field's undo:
+    // the typing could never be undone.
+    const QPointer<QCompleter> completer = field->completer();
+    setCompleter(nullptr);
+    delete completer; // unless Qt has deleted it with the setting
+
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     setCurrentIndex(-1);
@@ -87,8 +58,10 @@ void DropDown::setSelectedIndex(int index) {
     m_selectedIndex = index;
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
-    if (index == -1)
-        lineEdit()->clear();
+    // Always written anew: QComboBox writes the item only when its own current item changes, and
+    // that lags behind the typed text (syncCurrentItem()). setText() also leaves the field no
+    // typing to undo: the program's setting is none.
+    lineEdit()->setText(index >= 0 ? itemText(index) : QString());
 }
 
 QString DropDown::text() const {
@@ -109,23 +82,65 @@ void DropDown::keyPressEvent(QKeyEvent *event) {
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed.front().isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const int editEnd = field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition();
     m_inKeyPress = true;
     m_editedByKey = false;
-    if (character && editEnd < field->text().size()) {
-        // In the middle of the text a character goes in as typed. Qt's completer would take
-        // the whole text for the beginning of an item and write the item's case over it.
+    if (character) {
+        // The placeholder is no text to add to: wherever the cursor is, what is typed replaces it.
+        if (showsPlaceholder())
+            field->selectAll();
+        // Only at the end of the text is a character the beginning of an item; typed in the
+        // middle it goes in as typed.
+        const int editEnd =
+            field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition();
+        const bool atTheEnd = editEnd == field->text().size();
         field->insert(typed);
+        if (atTheEnd)
+            complete();
         event->accept();
     } else {
+        // QComboBox's arrow keys go on from its own current item.
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+            event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+            syncCurrentItem();
         QComboBox::keyPressEvent(event);
     }
     m_inKeyPress = false;
-    // The completer adds its part after the field reports the edit: the item is chosen from
-    // the text as the key leaves it.
+    // The item is chosen from the text as the key leaves it, completed or not.
     if (m_editedByKey) {
         selectItemOfText();
         emit changed();
+    }
+}
+
+void DropDown::wheelEvent(QWheelEvent *event) {
+    syncCurrentItem();
+    QComboBox::wheelEvent(event);
+}
+
+bool DropDown::showsPlaceholder() const {
+    // As the program or a pick has set it, not as the user has typed it ("-" completed to
+    // "-Pilih-"): the field has then no typing of its own to undo.
+    return count() > 0 && !lineEdit()->isUndoAvailable() &&
+           text().compare(itemText(0), Qt::CaseInsensitive) == 0;
+}
+
+void DropDown::complete() {
+    QLineEdit *field = lineEdit();
+    const QString shown = field->text();
+    if (shown.isEmpty())
+        return;
+    for (int index = 0; index < count(); ++index) {
+        const QString item = itemText(index);
+        if (!item.startsWith(shown, Qt::CaseInsensitive))
+            continue;
+        // The rest goes in as if typed, so that it is undone with the character that completed.
+        const QString rest = item.mid(shown.size());
+        if (!rest.isEmpty()) {
+            field->insert(rest);
+            field->setSelection(static_cast<int>(field->text().size()),
+                                -static_cast<int>(rest.size()));
+        }
+        return;
     }
 }
 
@@ -146,7 +161,14 @@ void DropDown::focusOutEvent(QFocusEvent *event) {
 
 void DropDown::showPopup() {
     QComboBox::showPopup();
-    reportFocusOnCurrentItem(view());
+    // The list starts at the item shown, or at its top when the text names none, whatever
+    // QComboBox's own current item.
+    QAbstractItemView *list = view();
+    const QModelIndex item =
+        model()->index(std::max(m_selectedIndex, 0), modelColumn(), rootModelIndex());
+    list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(item, QAbstractItemView::PositionAtCenter);
+    reportFocusOnCurrentItem(list);
 }
 
 void DropDown::hidePopup() {
@@ -226,16 +248,20 @@ void DropDown::edited() {
 }
 
 void DropDown::selectItemOfText() {
-    QLineEdit *field = lineEdit();
-    const QString shown = field->text();
+    const QString shown = lineEdit()->text();
     // The item the whole text names, ignoring case; after a completion that is the item
     // completed to.
     m_selectedIndex = shown.isEmpty() ? -1 : findText(shown, Qt::MatchFixedString);
+}
+
+void DropDown::syncCurrentItem() {
     if (currentIndex() == m_selectedIndex)
         return;
-    // QComboBox's own current item follows, so that the arrow keys, the wheel and the open
-    // list go on from the item shown; setting it writes the item's text into the field, which
-    // gets back its text, cursor and selection.
+    // Setting QComboBox's current item writes the item's text into the field (and leaves it
+    // nothing to undo), so it is done only here, where QComboBox goes on from it: the text
+    // gets back its case, cursor and selection.
+    QLineEdit *field = lineEdit();
+    const QString shown = field->text();
     const int cursor = field->cursorPosition();
     const int selectionStart = field->selectionStart();
     const int selectionLength = field->selectionLength();
@@ -243,6 +269,8 @@ void DropDown::selectItemOfText() {
         const QSignalBlocker blocker(this);
         setCurrentIndex(m_selectedIndex);
     }
+    if (field->text() == shown)
+        return;
     field->setText(shown);
     if (selectionLength == 0)
         field->setCursorPosition(cursor);

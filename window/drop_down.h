@@ -9,10 +9,12 @@
 // begins with the text, ignoring case, the added part selected ("ja" shows "jaNUARI" with
 // "JANUARI" selected). After any other edit (a deletion, a paste, a character typed in the
 // middle) the text stays as it stands, and the item it names whole, ignoring case, is
-// selected. When no item matches, none is selected (-1). The lists are fixed: nothing typed is
-// ever added to them, and a pasted line break or tab becomes a blank. changed() is raised for
-// every pick from the list and every edit of the text by the user, never when the program sets
-// the selected index and never when the focus leaves.
+// selected. When no item matches, none is selected (-1). While the field shows the
+// placeholder item, a character typed anywhere replaces it. The lists are fixed: nothing typed
+// is ever added to them, and a pasted line break or tab becomes a blank. The typing is undone
+// as in any field; a pick from the list or by the arrow keys, like the program's setting, is
+// no typing. changed() is raised for every pick from the list and every edit of the text by
+// the user, never when the program sets the selected index and never when the focus leaves.
 //
 // To assistive technology the drop-down is one control that has the focus: named by its label,
 // its value the selected item's own text (the typed text when none is selected), its edit
@@ -51,13 +53,22 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the field shows the placeholder item ("-Pilih-"), in any case, for the user to type
+    // over: set so, not typed so.
+    bool showsPlaceholder() const;
+    // Adds the rest of the first item that begins with the text, selected.
+    void complete();
     void pickCurrentItemOfList();
     void picked(int index);
     void edited();
     void selectItemOfText();
+    // QComboBox's own current item follows the selected one only when QComboBox goes on from
+    // it: for the arrow keys and the wheel.
+    void syncCurrentItem();
 
     int m_selectedIndex = -1;
     bool m_inKeyPress = false;       // a key is being handled: its edit is followed once it is done

@@ -11,6 +11,7 @@
 #include "message_boxes.h"
 #include "month_list.h"
 #include "month_totals.h"
+#include "one_line_field.h"
 #include "sales_commands.h"
 #include "sales_grid.h"
 #include "sales_list.h"
@@ -128,7 +129,7 @@ void TForm1::buildEntryInputs() {
     Cmbomerk = placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21},
                              {u"-Pilih-"_s, u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s});
     CmbBulan = placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, monthItems());
-    EdtJumlah = place<QLineEdit>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
+    EdtJumlah = place<OneLineField>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
     // The first time a line edit is focused Qt reports its caret moving before it reports the
     // focus, and Orca then takes the field for already announced. With the caret placed once
     // here, the first focus moves no caret and the field is announced by its label.
@@ -150,7 +151,11 @@ void TForm1::buildSalesList() {
     QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
     undo->setShortcuts(QKeySequence::Undo);
     QAction *redo = m_history->createRedoAction(this, u"Ulangi"_s);
-    redo->setShortcuts(QKeySequence::Redo);
+    // Ctrl+Y as well, which redoes in most programs; on X11 Qt's redo key is Ctrl+Shift+Z alone.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y); !redoKeys.contains(ctrlY))
+        redoKeys.append(ctrlY);
+    redo->setShortcuts(redoKeys);
     addActions({undo, redo});
     StringGridPenjualan->addWindowCommands({undo, redo});
     // An undo and a redo are told as the save or reset they undo or do again: the step just
@@ -238,7 +243,9 @@ void TForm1::BtnSimpanClick(QObject *) {
     m_history->push(new SaveEntryCommand(m_salesList, entry));
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
-    EdtJumlah->clear();
+    // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
+    // key undoes the save.
+    EdtJumlah->setText(QString());
     m_announcer->announce(Announcer::saved(entry));
 }
 
@@ -246,7 +253,7 @@ void TForm1::BtnResetClick(QObject *) {
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     CboPilihBulan->setSelectedIndex(0);
-    EdtJumlah->clear();
+    EdtJumlah->setText(QString());
     // Resetting a list that holds no entry changes nothing to undo.
     if (m_salesList->Baris() > 1)
         m_history->push(new ResetListCommand(m_salesList));
