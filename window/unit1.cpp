@@ -15,12 +15,15 @@
 #include "sales_commands.h"
 #include "sales_grid.h"
 #include "sales_list.h"
+#include "window_placement.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QUndoStack>
 #include <QWindow>
@@ -88,7 +91,13 @@ TForm1::TForm1(QWidget *parent)
     setFont(designedFont(11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    move(kDesignedPosition);
+    // At the designed place where the window fits on the screen there; on a smaller screen, or
+    // one of larger pixels, moved onto it.
+    const QScreen *screen = QGuiApplication::screenAt(kDesignedPosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    move(screen ? placeWithin({kDesignedPosition, kDesignedSize}, screen->availableGeometry())
+                : kDesignedPosition);
     resize(kDesignedSize);
 
     buildCreditLine();

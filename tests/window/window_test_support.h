@@ -164,8 +164,10 @@ void watchForUnexpectedBoxes();
 // Sets up what a window test needs before its application exists, so that the test binary run
 // alone behaves exactly as under CTest: the offscreen platform, the C.UTF-8 locale, fonts at 96
 // DPI, and the screen's scale, `defaultScale` device pixels to the pixel unless the command
-// line asks for another with "-scale N" (taken off the command line before Qt Test reads it).
-// Another platform can still be asked for with "-platform xcb", as of any Qt program.
+// line asks for another with "-scale N". The offscreen screen is 1280x800 pixels, as the tests'
+// X servers are, unless "-screen WxH" asks for another; the window's pixels, which the scale
+// makes larger. Both options are taken off the command line before Qt Test reads it. Another
+// platform can still be asked for with "-platform xcb", as of any Qt program.
 void prepareWindowTestEnvironment(int &argc, char **argv, int defaultScale);
 
 // The main of a window test, which gives Qt's texts in Indonesian as the program does:
