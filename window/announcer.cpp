@@ -4,6 +4,7 @@
 #include "sales_list.h"
 
 #include "accessible_role.h"
+#include "chart_layout.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,7 +31,7 @@ QString Announcer::saved(const sales::SalesEntry &entry) {
 }
 
 QString Announcer::charted(const QString &month, qint64 total) {
-    return u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(month, QString::number(total));
+    return u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(month, chartlayout::wholeText(total));
 }
 
 QString Announcer::emptied() {

@@ -26,7 +26,8 @@ public:
 
     // "Disimpan: HONDA, MARET, 12"
     static QString saved(const sales::SalesEntry &entry);
-    // "Grafik Total Jumlah Penjualan: MARET 12", as the chart describes itself.
+    // "Grafik Total Jumlah Penjualan: MARET 12", as the chart describes itself: the total
+    // written out in the Indonesian way ("1.000.000.000").
     static QString charted(const QString &month, qint64 total);
     // "Daftar Penjualan dikosongkan"
     static QString emptied();
