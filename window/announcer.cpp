@@ -8,10 +8,29 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-Announcer::Announcer(QWidget *window)
-    : QWidget(window) {
+namespace {
+
+// The status bar a plain announcer speaks from: no size, nothing drawn.
+class AnnouncerStatusBar final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AnnouncerStatusBar)
+
+public:
+    explicit AnnouncerStatusBar(QWidget *window)
+        : QWidget(window) {
+        giveAccessibleRole<AnnouncerStatusBar, QAccessible::StatusBar>();
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget *window, Voice voice)
+    : QWidget(voice == Voice::Plain ? new AnnouncerStatusBar(window) : window) {
     giveAccessibleRole<Announcer, QAccessible::Notification>();
-    setObjectName(u"announcer"_s);
+    setObjectName(voice == Voice::Plain ? u"plainAnnouncer"_s : u"announcer"_s);
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -45,3 +64,5 @@ QString Announcer::undone(const QString &step) {
 QString Announcer::redone(const QString &step) {
     return u"Diulangi: %1"_s.arg(step);
 }
+
+#include "announcer.moc"

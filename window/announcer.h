@@ -17,7 +17,16 @@ class Announcer final : public QWidget {
     Q_DISABLE_COPY_MOVE(Announcer)
 
 public:
-    explicit Announcer(QWidget *window);
+    enum class Voice {
+        // Said as a notification: Orca names it so ("notification Disimpan: …").
+        Notification,
+        // Said as it is: the result of what the user is doing, the item a typed letter
+        // completed. The notification sits in a status bar of no size, whose messages Orca
+        // says without naming them.
+        Plain,
+    };
+
+    explicit Announcer(QWidget *window, Voice voice = Voice::Notification);
 
     // Shows the message to assistive technology; the same message again is announced again.
     void announce(const QString &message);

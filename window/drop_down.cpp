@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 DropDown::DropDown(QWidget *parent)
     : QComboBox(parent) {
@@ -45,10 +46,11 @@ DropDown::DropDown(QWidget *parent)
 
     connect(this, &QComboBox::activated, this, &DropDown::picked);
     connect(field, &QLineEdit::textEdited, this, &DropDown::edited);
-    // Any change of the selection but to the whole text ends the selection the focus made.
+    // Any other change of the selection ends the one the drop-down made.
     connect(field, &QLineEdit::selectionChanged, this, [this, field] {
-        if (field->selectionStart() != 0 || field->selectedText().size() != field->text().size())
-            m_textSelectedByFocus = false;
+        if (field->selectionStart() != m_ownSelection.first ||
+            field->selectionLength() != m_ownSelection.second)
+            m_ownSelection = {-1, 0};
     });
 }
 
@@ -78,12 +80,15 @@ void DropDown::keyPressEvent(QKeyEvent *event) {
         event->ignore();
         return;
     }
+    // A key of the drop-down's own: the list, if it was open, has closed without a pick.
+    m_listJustClosed = false;
     QLineEdit *field = lineEdit();
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed.front().isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     m_inKeyPress = true;
     m_editedByKey = false;
+    const int itemBefore = m_selectedIndex;
     if (character) {
         // The placeholder is no text to add to: wherever the cursor is, what is typed replaces it.
         if (showsPlaceholder())
@@ -108,11 +113,14 @@ void DropDown::keyPressEvent(QKeyEvent *event) {
     // The item is chosen from the text as the key leaves it, completed or not.
     if (m_editedByKey) {
         selectItemOfText();
+        if (character && m_selectedIndex >= 0 && m_selectedIndex != itemBefore)
+            emit typedToItem(itemText(m_selectedIndex));
         emit changed();
     }
 }
 
 void DropDown::wheelEvent(QWheelEvent *event) {
+    m_listJustClosed = false;
     syncCurrentItem();
     QComboBox::wheelEvent(event);
 }
@@ -137,25 +145,27 @@ void DropDown::complete() {
         const QString rest = item.mid(shown.size());
         if (!rest.isEmpty()) {
             field->insert(rest);
-            field->setSelection(static_cast<int>(field->text().size()),
-                                -static_cast<int>(rest.size()));
+            const int end = static_cast<int>(field->text().size());
+            const int start = end - static_cast<int>(rest.size());
+            m_ownSelection = {start, end - start};
+            field->setSelection(end, start - end);
         }
         return;
     }
 }
 
 void DropDown::focusInEvent(QFocusEvent *event) {
-    m_textSelectedByFocus = true;
     QComboBox::focusInEvent(event);
     // However the focus comes, the text is selected, as a Tab selects it: the first character
     // typed replaces "-Pilih-" and completes.
+    m_ownSelection = {0, static_cast<int>(lineEdit()->text().size())};
     lineEdit()->selectAll();
     m_selectAllOnClick = event->reason() == Qt::MouseFocusReason;
 }
 
 void DropDown::focusOutEvent(QFocusEvent *event) {
     m_selectAllOnClick = false;
-    m_textSelectedByFocus = false;
+    m_ownSelection = {-1, 0};
     QComboBox::focusOutEvent(event);
 }
 
@@ -172,6 +182,7 @@ void DropDown::showPopup() {
 }
 
 void DropDown::hidePopup() {
+    m_listJustClosed = view()->isVisible();
     QComboBox::hidePopup();
     // A closed list has no current item: assistive technology would report the item it had as
     // focused ever after. QComboBox may still take its pick from the list's current item after
@@ -180,6 +191,7 @@ void DropDown::hidePopup() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            m_listJustClosed = false;
             if (!view()->isVisible())
                 view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         },
@@ -235,7 +247,9 @@ void DropDown::pickCurrentItemOfList() {
 
 void DropDown::picked(int index) {
     m_selectedIndex = index;
+    m_pickedFromTheList = std::exchange(m_listJustClosed, false);
     emit changed();
+    m_pickedFromTheList = false;
 }
 
 void DropDown::edited() {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
+
+#include <utility>
 
 // An editable drop-down whose selected item is the item its field shows.
 //
@@ -37,16 +40,26 @@ public:
     // when no item is selected.
     QString chosenText() const;
 
-    // Whether the field's whole text is selected because the focus came in, and nothing has
-    // changed the selection since. That selection only makes the first typed character replace
-    // the text; it is not reported to assistive technology.
-    bool textSelectedByFocus() const noexcept { return m_textSelectedByFocus; }
+    // Whether the field's selection is the drop-down's own, not the user's: the whole text the
+    // focus selected on its way in, or the part a completion added, as long as nothing else has
+    // changed the selection. That selection only makes the next typed character replace it; it
+    // is not reported to assistive technology as a selection.
+    bool selectionIsOwn() const {
+        return m_ownSelection.first >= 0 && lineEdit()->hasSelectedText();
+    }
 
     void showPopup() override;
     void hidePopup() override;
 
+    // Whether the change being raised is a pick from the open list, which closes back onto the
+    // drop-down: a screen reader then announces the drop-down anew, its description with it.
+    bool pickedFromTheList() const noexcept { return m_pickedFromTheList; }
+
 signals:
     void changed();
+    // A typed character made the text name another item, by completing it or by spelling it
+    // whole: the item's own text. Raised before changed().
+    void typedToItem(const QString &item);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -74,5 +87,8 @@ private:
     bool m_inKeyPress = false;       // a key is being handled: its edit is followed once it is done
     bool m_editedByKey = false;      // the key being handled changed the text
     bool m_selectAllOnClick = false; // the focus came by a click into the field
-    bool m_textSelectedByFocus = false;
+    bool m_listJustClosed = false;   // the list has closed, for the event that closed it
+    bool m_pickedFromTheList = false;
+    // Where the drop-down's own selection starts, and how long it is; -1 while it has none.
+    std::pair<int, int> m_ownSelection{-1, 0};
 };

@@ -3,7 +3,6 @@
 
 #include "drop_down.h"
 
-#include <QFontMetrics>
 #include <QValidator>
 
 namespace {
@@ -66,17 +65,4 @@ QString DropDownField::pastable(const QString &text) const {
     int end = static_cast<int>(line.size());
     makeOneLine(line, end);
     return line;
-}
-
-QRect DropDownField::characterRect(int offset) const {
-    const QString shown = text();
-    if (offset < 0 || offset >= shown.size())
-        return {};
-    // The caret's place is the one Qt gives; a character lies as far from it as the text
-    // between them is wide.
-    const QFontMetrics metrics = fontMetrics();
-    const QRect caret = cursorRect();
-    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
-                  metrics.horizontalAdvance(shown.left(cursorPosition()));
-    return {x, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()};
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "one_line_field.h"
 
+#include "one_line_field_accessible.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -36,7 +41,25 @@ qsizetype trailingLineBreak(const QString &text) {
 } // namespace
 
 OneLineField::OneLineField(QWidget *parent)
-    : QLineEdit(parent) {}
+    : QLineEdit(parent) {
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(oneLineFieldAccessibleFactory);
+        return true;
+    }();
+}
+
+QRect OneLineField::characterRect(int offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    // The caret's place is the one Qt gives; a character lies as far from it as the text
+    // between them is wide.
+    const QFontMetrics metrics = fontMetrics();
+    const QRect caret = cursorRect();
+    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {x, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()};
+}
 
 QString OneLineField::pastable(const QString &text) const {
     return text.chopped(trailingLineBreak(text));
@@ -57,6 +80,24 @@ bool OneLineField::event(QEvent *event) {
         }
     }
     return QLineEdit::event(event);
+}
+
+void OneLineField::focusInEvent(QFocusEvent *event) {
+    QLineEdit::focusInEvent(event);
+    // QLineEdit selects its text when the focus comes by the keyboard, and tells of it at once;
+    // Qt tells of the focus once the field has taken it. The selection is told again after the
+    // focus: a screen reader takes the latest of the same kind, and hears the selection with
+    // the field.
+    if (hasSelectedText()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QAccessibleTextSelectionEvent selection(this, selectionStart(), selectionEnd());
+                selection.setCursorPosition(cursorPosition());
+                QAccessible::updateAccessibility(&selection);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void OneLineField::keyPressEvent(QKeyEvent *event) {

@@ -14,6 +14,10 @@
 // program's own changes to the text (emptying it after a save) are no typing, and the program
 // makes them with setText(), which leaves the field nothing to undo. Ctrl+Y redoes as well as
 // the desktop's redo key, on every desktop.
+//
+// Assistive technology is told of the text the focus selects after the focus itself: told only
+// before it, as QLineEdit does, a screen reader announces the selection before the field, and
+// then again with it.
 class OneLineField : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OneLineField)
@@ -24,8 +28,13 @@ public:
     // What a paste of the text inserts.
     virtual QString pastable(const QString &text) const;
 
+    // Where the character at the offset is drawn, in the field's coordinates; empty past the
+    // text.
+    QRect characterRect(int offset) const;
+
 protected:
     bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -106,6 +106,10 @@ TForm1::TForm1(QWidget *parent)
     buildCommands();
     buildChart();
     m_announcer = new Announcer(this);
+    // A letter typed into a drop-down is told as the item it completes, as a pick is.
+    m_itemAnnouncer = new Announcer(this, Announcer::Voice::Plain);
+    for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan})
+        connect(dropDown, &DropDown::typedToItem, m_itemAnnouncer, &Announcer::announce);
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);
@@ -289,8 +293,10 @@ void TForm1::CboPilihBulanChange(QObject *) {
     ChartGrafik->clearTitle();
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
-    // The month chosen keeps the chart's result as its description, for whoever comes back.
+    // The month chosen keeps the chart's result as its description, for whoever comes back. A
+    // month taken from the open list comes back at once, and is announced with it.
     const QString result = Announcer::charted(monthName, total);
     CboPilihBulan->setAccessibleDescription(result);
-    m_announcer->announce(result);
+    if (!CboPilihBulan->pickedFromTheList())
+        m_announcer->announce(result);
 }

@@ -43,6 +43,9 @@ private slots:
     void aCharacterReplacesThePlaceholderWhereverTheCursorIs_data();
     void aCharacterReplacesThePlaceholderWhereverTheCursorIs();
     void typingIsUndoneAndAPickIsNoTyping();
+    void typedLettersTellEachItemTheyReach_data();
+    void typedLettersTellEachItemTheyReach();
+    void aPickFromTheListIsToldAsSuch();
     void settingTheIndexFromCodeRaisesNoChange();
     void pickingFromTheListRaisesOneChange();
     void arrowKeysMoveTheSelectionAndRaiseAChange();
@@ -446,6 +449,55 @@ void DropDownTest::typingIsUndoneAndAPickIsNoTyping() {
     QVERIFY(!field->isUndoAvailable());
     dropDown->setSelectedIndex(2);
     QVERIFY(!field->isUndoAvailable());
+}
+
+// Each item the typing reaches is told once, in its own case, before the change; deletions
+// and pastes are no typing to tell.
+void DropDownTest::typedLettersTellEachItemTheyReach_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("completed") << QStringList{u"ja"_s} << QStringList{u"JANUARI"_s};
+    QTest::newRow("narrowed") << QStringList{u"mei"_s} << QStringList{u"MARET"_s, u"MEI"_s};
+    QTest::newRow("spelled whole")
+        << QStringList{u"juli"_s} << QStringList{u"JANUARI"_s, u"JUNI"_s, u"JULI"_s};
+    QTest::newRow("the placeholder") << QStringList{u"-"_s} << QStringList{u"-Pilih-"_s};
+    QTest::newRow("no item") << QStringList{u"xy"_s} << QStringList{};
+    QTest::newRow("deleted back to an item")
+        << QStringList{u"JUNIx"_s, u"<Backspace>"_s} << QStringList{u"JANUARI"_s, u"JUNI"_s};
+    QTest::newRow("pasted") << QStringList{u"<paste>MEI"_s} << QStringList{};
+    QTest::newRow("typed again after a deletion")
+        << QStringList{u"m"_s, u"<Backspace>"_s, u"a"_s} << QStringList{u"MARET"_s, u"MARET"_s};
+}
+
+void DropDownTest::typedLettersTellEachItemTheyReach() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, told);
+
+    dropDown->setSelectedIndex(-1);
+    QStringList heard;
+    connect(dropDown, &DropDown::typedToItem, this, [&](const QString &item) {
+        QCOMPARE(dropDown->selectedIndex(), dropDown->findText(item, Qt::MatchExactly));
+        heard.append(item);
+    });
+    edit(steps);
+    QCOMPARE(heard, told);
+}
+
+// A change is a pick from the list only while it is raised for the list closing on the item.
+void DropDownTest::aPickFromTheListIsToldAsSuch() {
+    QList<bool> fromTheList;
+    connect(dropDown, &DropDown::changed, this,
+            [&] { fromTheList.append(dropDown->pickedFromTheList()); });
+    dropDown->showPopup();
+    QTRY_VERIFY(dropDown->view()->isVisible());
+    QTest::keyClick(dropDown->view(), Qt::Key_Down);
+    QTest::keyClick(dropDown->view(), Qt::Key_Return);
+    QTRY_VERIFY(!dropDown->view()->isVisible());
+    QTest::keyClick(dropDown, Qt::Key_Down);
+    QTest::keyClicks(dropDown, u"x"_s);
+    QCOMPARE(fromTheList, (QList<bool>{true, false, false}));
+    QVERIFY(!dropDown->pickedFromTheList());
 }
 
 void DropDownTest::settingTheIndexFromCodeRaisesNoChange() {
