@@ -427,15 +427,7 @@ void AccessibilityTest::undoAndRedoAreAnnouncedByTheirStep() {
 void AccessibilityTest::sameResultTwiceIsAnnouncedTwice() {
     // A screen reader speaks a notification as it appears: each announcement appears anew.
     Announcer *told = announcer();
-    struct ShowCounter : QObject {
-        int shown = 0;
-        bool eventFilter(QObject *, QEvent *event) override {
-            if (event->type() == QEvent::Show)
-                ++shown;
-            return false;
-        }
-    } counter;
-    told->installEventFilter(&counter);
+    ShowCounter counter(told);
     auto *reset = control<QPushButton>(u"BtnReset"_s);
     QTest::mouseClick(reset, Qt::LeftButton);
     QTest::mouseClick(reset, Qt::LeftButton);
@@ -491,15 +483,7 @@ void AccessibilityTest::aTypedLetterIsToldAsTheItemItCompletes() {
     QCOMPARE(notification->parent()->role(), QAccessible::StatusBar);
     QVERIFY(told->geometry().isEmpty());
     QVERIFY(told->parentWidget()->geometry().isEmpty());
-    struct ShowCounter : QObject {
-        int shown = 0;
-        bool eventFilter(QObject *, QEvent *event) override {
-            if (event->type() == QEvent::Show)
-                ++shown;
-            return false;
-        }
-    } counter;
-    told->installEventFilter(&counter);
+    ShowCounter counter(told);
     DropDown *month = dropDown(u"CmbBulan"_s);
     month->setFocus();
     QVERIFY(type(u"m"_s));

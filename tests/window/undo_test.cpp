@@ -44,15 +44,7 @@ private:
 constexpr int kStepsKept = 100;
 
 QStringList UndoTest::listed() const {
-    const QAbstractItemModel *list = control<QTableView>(u"StringGridPenjualan"_s)->model();
-    QStringList rows;
-    for (int row = 0; row < list->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < list->columnCount(); ++column)
-            cells.append(list->index(row, column).data().toString());
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
+    return listedRows(control<QTableView>(u"StringGridPenjualan"_s)->model());
 }
 
 bool UndoTest::saveThree() {

@@ -382,3 +382,20 @@ void prepareWindowTestEnvironment(int &argc, char **argv, int defaultScale) {
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_STYLE_OVERRIDE");
 }
+
+QStringList listedRows(const QAbstractItemModel *list) {
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells.append(list->index(row, column).data().toString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+bool ShowCounter::eventFilter(QObject *, QEvent *event) {
+    if (event->type() == QEvent::Show)
+        ++shown;
+    return false;
+}

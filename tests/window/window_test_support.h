@@ -20,6 +20,7 @@
 #include <optional>
 
 class DropDown;
+class QAbstractItemModel;
 
 // Checks for the helpers below, which return bool (or an optional). Each reports a failure
 // where it happens, as QVERIFY does, and makes the helper return at once with an empty value
@@ -80,6 +81,20 @@ bool onAnXServer();
 // is hidden again; until the window has the focus back, a key can go to the hidden popup, and a
 // window shortcut does not fire.
 [[nodiscard]] bool giveKeyboardTo(QWidget *widget);
+
+// The model's rows as the grid shows them, each row's cells joined by '|'.
+QStringList listedRows(const QAbstractItemModel *list);
+
+// Counts how often the watched widget is shown: a screen reader speaks a notification each time
+// it appears.
+class ShowCounter final : public QObject {
+public:
+    explicit ShowCounter(QObject *watched) { watched->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override;
+};
 
 // A test of the window: before each test function the window is built, shown and active, as
 // a user meets it; after it, the window is gone, and so is any box a failed test left open.
