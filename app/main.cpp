@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designed_font.h"
+#include "qt_translation.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QImageReader>
 #include <QList>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,12 +27,38 @@ struct HeldMessage {
 
 QList<HeldMessage> heldMessages;
 
-// Qt's messages while the application starts are held back. When Qt finds no display to show
-// the window on, its own lines (and its advice to reinstall the program) would be followed by
-// an abort and a core dump; the program says so in one line and ends with status 1 instead.
+// Why Qt could not start, in one line. Qt tells which display plugins (QT_QPA_PLATFORM) it
+// could not find at all and which it found but could not start; one found but not started
+// found no display to connect to.
+QByteArray whyQtCouldNotStart(const QString &fatal) {
+    static const QRegularExpression notFound(
+        uR"re(Could not find the Qt platform plugin "([^"]*)")re"_s);
+    static const QRegularExpression available(
+        uR"re(Available platform plugins are: ([^\n]*)\.)re"_s);
+    QStringList missing;
+    for (const HeldMessage &message : std::as_const(heldMessages)) {
+        if (message.category != "qt.qpa.plugin")
+            continue;
+        if (message.text.contains(u"even though it was found"_s))
+            return "tidak ada layar untuk menampilkan jendela";
+        if (const QRegularExpressionMatch match = notFound.match(message.text); match.hasMatch())
+            missing.append(u'"' + match.captured(1) + u'"');
+    }
+    if (missing.isEmpty())
+        return "tidak ada layar untuk menampilkan jendela";
+    QString why =
+        u"plugin tampilan Qt %1 (QT_QPA_PLATFORM) tidak ditemukan"_s.arg(missing.join(u", "_s));
+    if (const QRegularExpressionMatch match = available.match(fatal); match.hasMatch())
+        why += u"; yang tersedia: "_s + match.captured(1);
+    return why.toLocal8Bit();
+}
+
+// Qt's messages while the application starts are held back. When Qt cannot start, its own
+// lines (and its advice to reinstall the program) would be followed by an abort and a core
+// dump; the program says what failed in one line and ends with status 1 instead.
 void holdBackAtStart(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     if (type == QtFatalMsg) {
-        std::fputs("penjualan-kendaraan: tidak ada layar untuk menampilkan jendela\n", stderr);
+        std::fprintf(stderr, "penjualan-kendaraan: %s\n", whyQtCouldNotStart(text).constData());
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages.append({type, QByteArray(context.category), text});
@@ -67,7 +96,9 @@ int main(int argc, char *argv[]) {
     }
     heldMessages.clear();
 
-    // Before any widget exists, so that the first frame loads the designed face and no other.
+    // Before any widget exists: Qt's texts are read as they are needed, and the first frame loads
+    // the designed face and no other.
+    installQtTranslation();
     QApplication::setFont(designedFont(11));
     QApplication::setWindowIcon(windowIcon());
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a command on an X server of its own: Xvfb with one screen of 1280x800 pixels at 24 bits,
-# reached through its local socket only, and DISPLAY naming it. The server chooses a free display
+# Runs a command on an X server of its own: Xvfb with one screen of 1280x800 pixels at 24 bits
+# (XVFB_SCREEN=WxHxD for another), reached through its local socket only, and DISPLAY naming it. The server chooses a free display
 # number itself and tells it (-displayfd), so that servers started at the same time never
 # choose the same one. It runs with -noreset: it would otherwise start afresh each time its last
 # client leaves, and turn away a client that connects at that moment. The server ends with the
@@ -21,7 +21,7 @@ stop_server() {
 }
 trap stop_server EXIT
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp -noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
 server=$!
 # The number comes once the server is ready; a server that ends first closes the pipe empty.
 number=

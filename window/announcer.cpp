@@ -4,13 +4,33 @@
 #include "sales_list.h"
 
 #include "accessible_role.h"
+#include "chart_layout.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-Announcer::Announcer(QWidget *window)
-    : QWidget(window) {
+namespace {
+
+// The status bar a plain announcer speaks from: no size, nothing drawn.
+class AnnouncerStatusBar final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AnnouncerStatusBar)
+
+public:
+    explicit AnnouncerStatusBar(QWidget *window)
+        : QWidget(window) {
+        giveAccessibleRole<AnnouncerStatusBar, QAccessible::StatusBar>();
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+};
+
+} // namespace
+
+Announcer::Announcer(QWidget *window, Voice voice)
+    : QWidget(voice == Voice::Plain ? new AnnouncerStatusBar(window) : window) {
     giveAccessibleRole<Announcer, QAccessible::Notification>();
-    setObjectName(u"announcer"_s);
+    setObjectName(voice == Voice::Plain ? u"plainAnnouncer"_s : u"announcer"_s);
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -30,7 +50,7 @@ QString Announcer::saved(const sales::SalesEntry &entry) {
 }
 
 QString Announcer::charted(const QString &month, qint64 total) {
-    return u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(month, QString::number(total));
+    return u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(month, chartlayout::wholeText(total));
 }
 
 QString Announcer::emptied() {
@@ -64,3 +84,5 @@ QString Announcer::cut(std::size_t entries) {
 QString Announcer::pasted(std::size_t entries) {
     return u"%1 entri ditempel"_s.arg(entries);
 }
+
+#include "announcer.moc"

@@ -20,7 +20,16 @@ class Announcer final : public QWidget {
     Q_DISABLE_COPY_MOVE(Announcer)
 
 public:
-    explicit Announcer(QWidget *window);
+    enum class Voice {
+        // Said as a notification: Orca names it so ("notification Disimpan: …").
+        Notification,
+        // Said as it is: the result of what the user is doing, the item a typed letter
+        // completed. The notification sits in a status bar of no size, whose messages Orca
+        // says without naming them.
+        Plain,
+    };
+
+    explicit Announcer(QWidget *window, Voice voice = Voice::Notification);
 
     // Shows the message to assistive technology; the same message again is announced again.
     void announce(const QString &message);
@@ -29,7 +38,8 @@ public:
 
     // "Disimpan: HONDA, MARET, 12"
     static QString saved(const sales::SalesEntry &entry);
-    // "Grafik Total Jumlah Penjualan: MARET 12", as the chart describes itself.
+    // "Grafik Total Jumlah Penjualan: MARET 12", as the chart describes itself: the total
+    // written out in the Indonesian way ("1.000.000.000").
     static QString charted(const QString &month, qint64 total);
     // "Daftar Penjualan dikosongkan"
     static QString emptied();

@@ -5,8 +5,10 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -147,6 +149,34 @@ QStringList BarChart::legendLabels() const {
 
 QRect BarChart::plotArea() const {
     return chartLayout().plot.toRect();
+}
+
+bool BarChart::event(QEvent *event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // A bar's exact value, wherever the bar is drawn: its faces, its mark, its label.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const chartlayout::Layout &layout = chartLayout();
+    const QList<chartlayout::Point> &points = m_series->points();
+    for (qsizetype i = 0; i < layout.bars.size() && i < points.size(); ++i) {
+        const chartlayout::Bar &bar = layout.bars[i];
+        QRectF drawn = bar.front.united(bar.top.boundingRect()).united(bar.side.boundingRect());
+        if (bar.mark)
+            drawn = drawn.united(bar.mark->box.box);
+        for (const QRectF &part : {drawn, bar.label.box}) {
+            if (!part.toAlignedRect().contains(help->pos()))
+                continue;
+            const chartlayout::Point &point = points[i];
+            const QString value = chartlayout::wholeText(point.value);
+            QToolTip::showText(help->globalPos(),
+                               point.label.isEmpty() ? value : point.label + u": "_s + value, this,
+                               part.toAlignedRect());
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void BarChart::contentWasChanged() {

@@ -67,7 +67,7 @@ private:
 // The chart: a title of text lines, a value axis on the left with an optional title, the
 // bars' labels along the bottom, a legend, and the bar series, drawn in a three-dimensional
 // view on the window's button face. Its accessible description says what it shows: the title,
-// then each bar's label and value.
+// then each bar's label and exact value, as a bar's tool tip does.
 class BarChart final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarChart)
@@ -112,6 +112,7 @@ signals:
     void contentChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_layout.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -71,28 +73,49 @@ QPolygonF sweep(QPointF from, QPointF to, qreal depth) {
     return QPolygonF({from, to, backOf(to, depth), backOf(from, depth)});
 }
 
+const QLocale &indonesian() {
+    static const QLocale locale(QLocale::Indonesian, QLocale::Indonesia);
+    return locale;
+}
+
+struct NumberWord {
+    Magnitude size;
+    int zeros;
+    QStringView word;
+};
+
+constexpr NumberWord kNumberWords[] = {
+    {1'000'000'000'000'000'000, 18, u"kuintiliun"},
+    {1'000'000'000'000'000, 15, u"kuadriliun"},
+    {1'000'000'000'000, 12, u"triliun"},
+    {1'000'000'000, 9, u"miliar"},
+};
+
 } // namespace
 
 QString wholeText(std::int64_t value) {
-    return QString::number(static_cast<qlonglong>(value));
+    return indonesian().toString(static_cast<qlonglong>(value));
 }
 
-QString shortText(std::int64_t value) {
-    QString digits = wholeText(value);
-    const bool negative = digits.startsWith(u'-');
-    if (negative)
-        digits.remove(0, 1);
-    const qsizetype exponent = digits.size() - 1;
-    qsizetype significant = digits.size();
-    while (significant > 1 && digits.at(significant - 1) == u'0')
-        --significant;
-    QString text = negative ? u"-"_s : QString();
-    text += digits.at(0);
-    if (significant > 1)
-        text += u'.' + digits.mid(1, significant - 1);
-    if (exponent > 0)
-        text += u'e' + QString::number(exponent);
-    return text;
+QString wordedText(std::int64_t value, std::uint64_t scale) {
+    for (const NumberWord &word : kNumberWords) {
+        if (scale < word.size)
+            continue;
+        if (value == 0)
+            return u"0"_s;
+        const Magnitude magnitude = magnitudeOf(value);
+        QString text = indonesian().toString(static_cast<qulonglong>(magnitude / word.size));
+        if (const Magnitude rest = magnitude % word.size; rest != 0) {
+            QString fraction = QString::number(rest).rightJustified(word.zeros, u'0');
+            while (fraction.endsWith(u'0'))
+                fraction.chop(1);
+            text += indonesian().decimalPoint() + fraction;
+        }
+        if (value < 0)
+            text.prepend(indonesian().negativeSign());
+        return text + u' ' + word.word.toString();
+    }
+    return wholeText(value);
 }
 
 QList<std::int64_t> ValueAxis::ticks() const {
@@ -258,20 +281,23 @@ ValueAxis axisFor(const Content &content, const Measures &m, Rows rows, qreal ma
     return valueAxis(lowest, highest, static_cast<int>(plotHeight), room, room, maxIntervals);
 }
 
-// One form for every tick label, whatever its sign: the full digits while the widest value
-// fits beside the plot with a sign, the short form past that.
+// One form for every tick label, whatever its sign: written out while the widest value fits
+// beside the plot with a sign (every 32-bit value does), in number words past that, all in the
+// word of the largest.
 TickLabels tickLabels(const QList<std::int64_t> &ticks, const QFontMetricsF &metrics) {
     qreal widestFull = 0;
+    Magnitude largest = 0;
     for (const std::int64_t tick : ticks) {
         QString text = wholeText(tick);
         if (!text.startsWith(u'-'))
             text.prepend(u'-');
         widestFull = std::max(widestFull, metrics.horizontalAdvance(text));
+        largest = std::max(largest, magnitudeOf(tick));
     }
-    const bool shortForm = widestFull > metrics.horizontalAdvance(u"-8888888"_s);
+    const bool inWords = widestFull > metrics.horizontalAdvance(u"-8.888.888.888"_s);
     TickLabels labels;
     for (const std::int64_t tick : ticks) {
-        labels.texts.append(shortForm ? shortText(tick) : wholeText(tick));
+        labels.texts.append(inWords ? wordedText(tick, largest) : wholeText(tick));
         labels.width =
             std::max(labels.width, std::ceil(metrics.horizontalAdvance(labels.texts.last())));
     }

@@ -19,11 +19,14 @@
 // drawing can be checked without one.
 namespace chartlayout {
 
-// A whole value in full: "-6442450941". Exact for every 64-bit value.
+// A whole value written out in the Indonesian way, its digits grouped by threes with dots:
+// "-6.442.450.941". Exact for every 64-bit value.
 QString wholeText(std::int64_t value);
-// The shortest exact scientific form of a whole value: "6.4e9", "-5e18", "0". Short where the
-// full digits would not fit; the value is still exact, as tick values are round.
-QString shortText(std::int64_t value);
+// A whole value counted in the largest of the Indonesian number words, miliar (10^9), triliun,
+// kuadriliun and kuintiliun (10^18), that `scale` reaches, its fraction after a comma:
+// "20 miliar", "0,5 kuintiliun", "-4,6 kuintiliun". Exact. Short where the written-out digits
+// would not fit, for the round values of an axis; below a miliar the value is written out.
+QString wordedText(std::int64_t value, std::uint64_t scale);
 
 // The value axis: from low to high in steps of step (1, 2 or 5 times a power of ten). It always
 // holds 0; low or high is 0 unless the chart shows values of both signs.

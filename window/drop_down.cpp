@@ -11,39 +11,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
-#include <QValidator>
+#include <QWheelEvent>
 
-namespace {
-
-// A drop-down's field holds one line: a line break or tab that comes in with a paste becomes a
-// blank, a Windows line break (CR LF) one blank.
-class SingleLineValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &position) const override {
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i);
-            if (c == u'\r' && i + 1 < input.size() && input.at(i + 1) == u'\n') {
-                input.remove(i + 1, 1);
-                if (position > i + 1)
-                    --position;
-            }
-            if (isLineBreakOrTab(c))
-                input[i] = u' ';
-        }
-        return Acceptable;
-    }
-
-private:
-    static bool isLineBreakOrTab(QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
-    }
-};
-
-} // namespace
+#include <algorithm>
+#include <utility>
 
 DropDown::DropDown(QWidget *parent)
     : QComboBox(parent) {
@@ -51,16 +24,15 @@ DropDown::DropDown(QWidget *parent)
         QAccessible::installFactory(dropDownAccessibleFactory);
         return true;
     }();
-    // The field is built here, with its completer, so that QComboBox makes no default one of
-    // its own to be replaced. Qt's inline completer does the completing: the first item that
-    // begins with the text, ignoring case, its rest added and selected.
     auto *field = new DropDownField(this);
-    auto *completer = new QCompleter(model(), field);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    field->setCompleter(completer);
-    field->setValidator(new SingleLineValidator(field));
     setLineEdit(field);
+    // The drop-down completes by itself (complete()). Qt's inline completer, which QComboBox
+    // gives its field, writes the completed text with setText(), which empties the field's undo:
+    // the typing could never be undone.
+    const QPointer<QCompleter> completer = field->completer();
+    setCompleter(nullptr);
+    delete completer; // unless Qt has deleted it with the setting
+
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     setCurrentIndex(-1);
@@ -72,10 +44,11 @@ DropDown::DropDown(QWidget *parent)
 
     connect(this, &QComboBox::activated, this, &DropDown::picked);
     connect(field, &QLineEdit::textEdited, this, &DropDown::edited);
-    // Any change of the selection but to the whole text ends the selection the focus made.
+    // Any other change of the selection ends the one the drop-down made.
     connect(field, &QLineEdit::selectionChanged, this, [this, field] {
-        if (field->selectionStart() != 0 || field->selectedText().size() != field->text().size())
-            m_textSelectedByFocus = false;
+        if (field->selectionStart() != m_ownSelection.first ||
+            field->selectionLength() != m_ownSelection.second)
+            m_ownSelection = {-1, 0};
     });
 }
 
@@ -85,8 +58,10 @@ void DropDown::setSelectedIndex(int index) {
     m_selectedIndex = index;
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
-    if (index == -1)
-        lineEdit()->clear();
+    // Always written anew: QComboBox writes the item only when its own current item changes, and
+    // that lags behind the typed text (syncCurrentItem()). setText() also leaves the field no
+    // typing to undo: the program's setting is none.
+    lineEdit()->setText(index >= 0 ? itemText(index) : QString());
 }
 
 QString DropDown::text() const {
@@ -103,42 +78,92 @@ void DropDown::keyPressEvent(QKeyEvent *event) {
         event->ignore();
         return;
     }
+    // A key of the drop-down's own: the list, if it was open, has closed without a pick.
+    m_listJustClosed = false;
     QLineEdit *field = lineEdit();
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed.front().isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    const int editEnd = field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition();
     m_inKeyPress = true;
     m_editedByKey = false;
-    if (character && editEnd < field->text().size()) {
-        // In the middle of the text a character goes in as typed. Qt's completer would take
-        // the whole text for the beginning of an item and write the item's case over it.
+    const int itemBefore = m_selectedIndex;
+    if (character) {
+        // The placeholder is no text to add to: wherever the cursor is, what is typed replaces it.
+        if (showsPlaceholder())
+            field->selectAll();
+        // Only at the end of the text is a character the beginning of an item; typed in the
+        // middle it goes in as typed.
+        const int editEnd =
+            field->hasSelectedText() ? field->selectionEnd() : field->cursorPosition();
+        const bool atTheEnd = editEnd == field->text().size();
         field->insert(typed);
+        if (atTheEnd)
+            complete();
         event->accept();
     } else {
+        // QComboBox's arrow keys go on from its own current item.
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+            event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+            syncCurrentItem();
         QComboBox::keyPressEvent(event);
     }
     m_inKeyPress = false;
-    // The completer adds its part after the field reports the edit: the item is chosen from
-    // the text as the key leaves it.
+    // The item is chosen from the text as the key leaves it, completed or not.
     if (m_editedByKey) {
         selectItemOfText();
+        if (character && m_selectedIndex >= 0 && m_selectedIndex != itemBefore)
+            emit typedToItem(itemText(m_selectedIndex));
         emit changed();
     }
 }
 
+void DropDown::wheelEvent(QWheelEvent *event) {
+    m_listJustClosed = false;
+    syncCurrentItem();
+    QComboBox::wheelEvent(event);
+}
+
+bool DropDown::showsPlaceholder() const {
+    // As the program or a pick has set it, not as the user has typed it ("-" completed to
+    // "-Pilih-"): the field has then no typing of its own to undo.
+    return count() > 0 && !lineEdit()->isUndoAvailable() &&
+           text().compare(itemText(0), Qt::CaseInsensitive) == 0;
+}
+
+void DropDown::complete() {
+    QLineEdit *field = lineEdit();
+    const QString shown = field->text();
+    if (shown.isEmpty())
+        return;
+    for (int index = 0; index < count(); ++index) {
+        const QString item = itemText(index);
+        if (!item.startsWith(shown, Qt::CaseInsensitive))
+            continue;
+        // The rest goes in as if typed, so that it is undone with the character that completed.
+        const QString rest = item.mid(shown.size());
+        if (!rest.isEmpty()) {
+            field->insert(rest);
+            const int end = static_cast<int>(field->text().size());
+            const int start = end - static_cast<int>(rest.size());
+            m_ownSelection = {start, end - start};
+            field->setSelection(end, start - end);
+        }
+        return;
+    }
+}
+
 void DropDown::focusInEvent(QFocusEvent *event) {
-    m_textSelectedByFocus = true;
     QComboBox::focusInEvent(event);
     // However the focus comes, the text is selected, as a Tab selects it: the first character
     // typed replaces "-Pilih-" and completes.
+    m_ownSelection = {0, static_cast<int>(lineEdit()->text().size())};
     lineEdit()->selectAll();
     m_selectAllOnClick = event->reason() == Qt::MouseFocusReason;
 }
 
 void DropDown::focusOutEvent(QFocusEvent *event) {
     m_selectAllOnClick = false;
-    m_textSelectedByFocus = false;
+    m_ownSelection = {-1, 0};
     QComboBox::focusOutEvent(event);
 }
 
@@ -148,10 +173,18 @@ void DropDown::showPopup() {
     // list, so that it sees the list's keys first; installing it again keeps it first.
     view()->installEventFilter(this);
     QComboBox::showPopup();
-    reportFocusOnCurrentItem(view());
+    // The list starts at the item shown, or at its top when the text names none, whatever
+    // QComboBox's own current item.
+    QAbstractItemView *list = view();
+    const QModelIndex item =
+        model()->index(std::max(m_selectedIndex, 0), modelColumn(), rootModelIndex());
+    list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(item, QAbstractItemView::PositionAtCenter);
+    reportFocusOnCurrentItem(list);
 }
 
 void DropDown::hidePopup() {
+    m_listJustClosed = view()->isVisible();
     QComboBox::hidePopup();
     // A closed list has no current item: assistive technology would report the item it had as
     // focused ever after. QComboBox may still take its pick from the list's current item after
@@ -160,6 +193,7 @@ void DropDown::hidePopup() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            m_listJustClosed = false;
             if (!view()->isVisible())
                 view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         },
@@ -216,7 +250,9 @@ void DropDown::pickCurrentItemOfList() {
 
 void DropDown::picked(int index) {
     m_selectedIndex = index;
+    m_pickedFromTheList = std::exchange(m_listJustClosed, false);
     emit changed();
+    m_pickedFromTheList = false;
 }
 
 void DropDown::edited() {
@@ -229,16 +265,20 @@ void DropDown::edited() {
 }
 
 void DropDown::selectItemOfText() {
-    QLineEdit *field = lineEdit();
-    const QString shown = field->text();
+    const QString shown = lineEdit()->text();
     // The item the whole text names, ignoring case; after a completion that is the item
     // completed to.
     m_selectedIndex = shown.isEmpty() ? -1 : findText(shown, Qt::MatchFixedString);
+}
+
+void DropDown::syncCurrentItem() {
     if (currentIndex() == m_selectedIndex)
         return;
-    // QComboBox's own current item follows, so that the arrow keys, the wheel and the open
-    // list go on from the item shown; setting it writes the item's text into the field, which
-    // gets back its text, cursor and selection.
+    // Setting QComboBox's current item writes the item's text into the field (and leaves it
+    // nothing to undo), so it is done only here, where QComboBox goes on from it: the text
+    // gets back its case, cursor and selection.
+    QLineEdit *field = lineEdit();
+    const QString shown = field->text();
     const int cursor = field->cursorPosition();
     const int selectionStart = field->selectionStart();
     const int selectionLength = field->selectionLength();
@@ -246,6 +286,8 @@ void DropDown::selectItemOfText() {
         const QSignalBlocker blocker(this);
         setCurrentIndex(m_selectedIndex);
     }
+    if (field->text() == shown)
+        return;
     field->setText(shown);
     if (selectionLength == 0)
         field->setCursorPosition(cursor);

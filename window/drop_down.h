@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
+
+#include <utility>
 
 // An editable drop-down whose selected item is the item its field shows.
 //
@@ -9,10 +12,12 @@
 // begins with the text, ignoring case, the added part selected ("ja" shows "jaNUARI" with
 // "JANUARI" selected). After any other edit (a deletion, a paste, a character typed in the
 // middle) the text stays as it stands, and the item it names whole, ignoring case, is
-// selected. When no item matches, none is selected (-1). The lists are fixed: nothing typed is
-// ever added to them, and a pasted line break or tab becomes a blank. changed() is raised for
-// every pick from the list and every edit of the text by the user, never when the program sets
-// the selected index and never when the focus leaves.
+// selected. When no item matches, none is selected (-1). While the field shows the
+// placeholder item, a character typed anywhere replaces it. The lists are fixed: nothing typed
+// is ever added to them, and a pasted line break or tab becomes a blank. The typing is undone
+// as in any field; a pick from the list or by the arrow keys, like the program's setting, is
+// no typing. changed() is raised for every pick from the list and every edit of the text by
+// the user, never when the program sets the selected index and never when the focus leaves.
 //
 // To assistive technology the drop-down is one control that has the focus: named by its label,
 // its value the selected item's own text (the typed text when none is selected), its edit
@@ -35,33 +40,55 @@ public:
     // when no item is selected.
     QString chosenText() const;
 
-    // Whether the field's whole text is selected because the focus came in, and nothing has
-    // changed the selection since. That selection only makes the first typed character replace
-    // the text; it is not reported to assistive technology.
-    bool textSelectedByFocus() const noexcept { return m_textSelectedByFocus; }
+    // Whether the field's selection is the drop-down's own, not the user's: the whole text the
+    // focus selected on its way in, or the part a completion added, as long as nothing else has
+    // changed the selection. That selection only makes the next typed character replace it; it
+    // is not reported to assistive technology as a selection.
+    bool selectionIsOwn() const {
+        return m_ownSelection.first >= 0 && lineEdit()->hasSelectedText();
+    }
 
     void showPopup() override;
     void hidePopup() override;
 
+    // Whether the change being raised is a pick from the open list, which closes back onto the
+    // drop-down: a screen reader then announces the drop-down anew, its description with it.
+    bool pickedFromTheList() const noexcept { return m_pickedFromTheList; }
+
 signals:
     void changed();
+    // A typed character made the text name another item, by completing it or by spelling it
+    // whole: the item's own text. Raised before changed().
+    void typedToItem(const QString &item);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the field shows the placeholder item ("-Pilih-"), in any case, for the user to type
+    // over: set so, not typed so.
+    bool showsPlaceholder() const;
+    // Adds the rest of the first item that begins with the text, selected.
+    void complete();
     void pickCurrentItemOfList();
     void picked(int index);
     void edited();
     void selectItemOfText();
+    // QComboBox's own current item follows the selected one only when QComboBox goes on from
+    // it: for the arrow keys and the wheel.
+    void syncCurrentItem();
 
     int m_selectedIndex = -1;
     bool m_inKeyPress = false;       // a key is being handled: its edit is followed once it is done
     bool m_editedByKey = false;      // the key being handled changed the text
     bool m_selectAllOnClick = false; // the focus came by a click into the field
-    bool m_textSelectedByFocus = false;
+    bool m_listJustClosed = false;   // the list has closed, for the event that closed it
+    bool m_pickedFromTheList = false;
+    // Where the drop-down's own selection starts, and how long it is; -1 while it has none.
+    std::pair<int, int> m_ownSelection{-1, 0};
 };

@@ -12,15 +12,19 @@
 #include "list_editor.h"
 #include "message_boxes.h"
 #include "month_list.h"
+#include "one_line_field.h"
 #include "sales_commands.h"
 #include "sales_grid.h"
 #include "sales_list.h"
+#include "window_placement.h"
 
 #include <QAction>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QUndoStack>
 #include <QWindow>
@@ -94,7 +98,13 @@ TForm1::TForm1(QWidget *parent)
     setFont(designedFont(11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    move(kDesignedPosition);
+    // At the designed place where the window fits on the screen there; on a smaller screen, or
+    // one of larger pixels, moved onto it.
+    const QScreen *screen = QGuiApplication::screenAt(kDesignedPosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    move(screen ? placeWithin({kDesignedPosition, kDesignedSize}, screen->availableGeometry())
+                : kDesignedPosition);
     resize(kDesignedSize);
 
     buildCreditLine();
@@ -104,6 +114,10 @@ TForm1::TForm1(QWidget *parent)
     buildChart();
     m_announcer = new Announcer(this);
     new ListEditor(m_salesList, StringGridPenjualan, m_history, m_announcer, this);
+    // A letter typed into a drop-down is told as the item it completes, as a pick is.
+    m_itemAnnouncer = new Announcer(this, Announcer::Voice::Plain);
+    for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan})
+        connect(dropDown, &DropDown::typedToItem, m_itemAnnouncer, &Announcer::announce);
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);
@@ -137,7 +151,7 @@ void TForm1::buildEntryInputs() {
         placeDropDown(GroupBox1, u"Cmbomerk"_s, {104, 24, 145, 21}, itemTexts(sales::kBrandItems));
     CmbBulan =
         placeDropDown(GroupBox1, u"CmbBulan"_s, {104, 64, 145, 21}, itemTexts(sales::kMonthItems));
-    EdtJumlah = place<QLineEdit>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
+    EdtJumlah = place<OneLineField>(GroupBox1, u"EdtJumlah"_s, {104, 112, 137, 21});
     // The first time a line edit is focused Qt reports its caret moving before it reports the
     // focus, and Orca then takes the field for already announced. With the caret placed once
     // here, the first focus moves no caret and the field is announced by its label.
@@ -160,7 +174,11 @@ void TForm1::buildSalesList() {
     QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
     undo->setShortcuts(QKeySequence::Undo);
     QAction *redo = m_history->createRedoAction(this, u"Ulangi"_s);
-    redo->setShortcuts(QKeySequence::Redo);
+    // Ctrl+Y as well, which redoes in most programs; on X11 Qt's redo key is Ctrl+Shift+Z alone.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y); !redoKeys.contains(ctrlY))
+        redoKeys.append(ctrlY);
+    redo->setShortcuts(redoKeys);
     addActions({undo, redo});
     StringGridPenjualan->addWindowCommands({undo, redo});
     // An undo and a redo are told as the save or reset they undo or do again: the step just
@@ -249,7 +267,9 @@ void TForm1::BtnSimpanClick(QObject *) {
     m_history->push(new SaveEntryCommand(m_salesList, entry));
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
-    EdtJumlah->clear();
+    // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
+    // key undoes the save.
+    EdtJumlah->setText(QString());
     m_announcer->announce(Announcer::saved(entry));
 }
 
@@ -257,7 +277,7 @@ void TForm1::BtnResetClick(QObject *) {
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     CboPilihBulan->setSelectedIndex(0);
-    EdtJumlah->clear();
+    EdtJumlah->setText(QString());
     // Resetting a list that holds no entry changes nothing to undo.
     if (m_salesList->Baris() > 1)
         m_history->push(new ResetListCommand(m_salesList));
@@ -279,8 +299,10 @@ void TForm1::CboPilihBulanChange(QObject *) {
     ChartGrafik->clearTitle();
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
-    // The month chosen keeps the chart's result as its description, for whoever comes back.
+    // The month chosen keeps the chart's result as its description, for whoever comes back. A
+    // month taken from the open list comes back at once, and is announced with it.
     const QString result = Announcer::charted(monthName, total);
     CboPilihBulan->setAccessibleDescription(result);
-    m_announcer->announce(result);
+    if (!CboPilihBulan->pickedFromTheList())
+        m_announcer->announce(result);
 }

@@ -60,6 +60,7 @@ private:
     // Saves, resets and the grid's removals, cuts and pastes, for the user to undo and do again.
     QUndoStack *m_history;
     Announcer *m_announcer = nullptr;
+    Announcer *m_itemAnnouncer = nullptr; // the items typed letters complete
 
     QLabel *Label3;
     QGroupBox *GroupBox1;

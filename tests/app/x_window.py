@@ -4,6 +4,7 @@
 
   x_window.py wait-wm            wait (up to 10 s) until a window manager runs
   x_window.py outer-size ID      print the size of the window with its frame, WIDTHxHEIGHT
+  x_window.py outer-geometry ID  print where the window's frame lies on the screen, WxH+X+Y
   x_window.py close ID           ask the window to close, as a frame's close button does
   x_window.py matches-entry ID   check that a desktop shell can show the window as the program's
                                  desktop entry: it carries an icon, and its WM_CLASS class is
@@ -30,15 +31,19 @@ def window_manager_runs(screen):
     return False
 
 
-def outer_size(screen, window):
-    """The topmost ancestor below the root is the frame; X borders lie outside its size."""
+def frame_of(screen, window):
+    """The topmost ancestor below the root is the frame."""
     root = screen.screen().root
     while True:
         parent = window.query_tree().parent
         if parent == root or parent.id == X.NONE:
-            break
+            return window
         window = parent
-    geometry = window.get_geometry()
+
+
+def outer_size(screen, window):
+    """X borders lie outside the frame's size."""
+    geometry = frame_of(screen, window).get_geometry()
     border = 2 * geometry.border_width
     return f"{geometry.width + border}x{geometry.height + border}"
 
@@ -82,6 +87,14 @@ def matches_entry(screen, window):
     print(f"icons {' '.join(sizes)}, class {wm_class[1]}")
 
 
+def outer_geometry(screen, window):
+    """The frame's place is that of its border's outer corner, a child of the root's."""
+    geometry = frame_of(screen, window).get_geometry()
+    border = 2 * geometry.border_width
+    return (f"{geometry.width + border}x{geometry.height + border}"
+            f"+{geometry.x}+{geometry.y}")
+
+
 def close(screen, window):
     protocols = screen.intern_atom("WM_PROTOCOLS")
     delete = screen.intern_atom("WM_DELETE_WINDOW")
@@ -105,6 +118,8 @@ def main():
     window = screen.create_resource_object("window", int(sys.argv[2], 0))
     if command == "outer-size":
         print(outer_size(screen, window))
+    elif command == "outer-geometry":
+        print(outer_geometry(screen, window))
     elif command == "close":
         close(screen, window)
     elif command == "matches-entry":

@@ -102,6 +102,12 @@ def use_the_program(orca):
     orca.step("where am I on the chart's month", [WHERE_AM_I],
               hear=["Pilih Bulan editable combo box", "MARET",
                     "Grafik Total Jumlah Penjualan: MARET 12"])
+    # Taken from the open list, the month comes back with its result, said once.
+    orca.step("Alt+Down opens the chart's list", ["alt+Down"], hear=["List with 13 items"])
+    orca.step("Down to APRIL in the list", ["Down"], hear=["APRIL"])
+    orca.step("Enter takes APRIL and charts it", ["Return"],
+              hear=["Pilih Bulan editable combo box"],
+              once=["Grafik Total Jumlah Penjualan: APRIL 0"])
 
     # A reset, and what it did.
     orca.step("Shift+Tab to Reset", ["shift+Tab"], hear=["Reset push button"])
@@ -110,14 +116,29 @@ def use_the_program(orca):
               never=["combo box"])
     orca.step("Ctrl+Z undoes the reset", ["ctrl+z"], hear=["Diurungkan: Reset"])
 
-    # Typed entries, completed; a quantity that is no integer is refused by its alert.
+    # Typed entries, completed: heard as the item, in its own case, once; the part the
+    # completion adds is no selection to announce, nor to unannounce when it goes.
     orca.step("Tab Tab to Merk Kendaraan", ["Tab", "Tab"],
               hear=["Merk Kendaraan editable combo box"])
-    orca.step("type h, completed", typed="h", hear=["hONDA"])
-    orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"])
-    orca.step("type m, completed", typed="m", hear=["mARET"])
-    orca.step("Tab into Jumlah", ["Tab"], hear=["Jumlah text"])
+    orca.step("type h, completed", typed="h", once=["HONDA"], never=["hONDA", "selected"])
+    orca.step("where am I on the completed brand", [WHERE_AM_I],
+              hear=["Merk Kendaraan editable combo box", "HONDA"], never=["selected"])
+    orca.step("Down from the completion", ["Down"], hear=["YAMAHA"], never=["unselected"])
+    orca.step("Up back to HONDA", ["Up"], hear=["HONDA"], never=["unselected"])
+    orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"],
+              never=["unselected"])
+    orca.step("type m, completed", typed="m", once=["MARET"], never=["mARET", "selected"])
+    orca.step("Backspace takes the completion away", ["BackSpace"], hear=["backspace"],
+              never=["unselected"])
+    orca.step("type a, completed again", typed="a", once=["MARET"],
+              never=["maRET", "selected"])
+    orca.step("Tab into Jumlah", ["Tab"], hear=["Jumlah text"], never=["unselected"])
     orca.step("type abc", typed="abc", hear=["c"])
+    # Back into a filled Jumlah, its text selected as the focus comes: said with the field, once.
+    orca.step("Tab into the grid", ["Tab"], hear=["Daftar Penjualan"])
+    orca.step("Shift+Tab back into Jumlah", ["shift+Tab"], hear=["Jumlah text"],
+              once=["abc selected"], never=["ab selected"])
+    # A quantity that is no integer is refused by its alert.
     orca.step("Tab Tab to Simpan", ["Tab", "Tab"], hear=["Simpan push button"])
     orca.step("Enter on Simpan", ["Return"],
               hear=["alert", "'abc' is not a valid integer value."])

@@ -76,7 +76,12 @@ private slots:
     void dropDownFieldSpeaksForItsDropDown();
     void dropDownValueIsTheItemsOwnText_data();
     void dropDownValueIsTheItemsOwnText();
-    void selectionTheFocusMadeIsNotReported();
+    void selectionTheDropDownMadeIsNotReported();
+    void aTypedLetterIsToldAsTheItemItCompletes();
+    void aMonthTakenFromTheListIsToldOnceByTheDropDown();
+    void jumlahTellsWhatTheFocusSelectsAfterTheFocus();
+    void fieldsReadAsOneRunOfText_data();
+    void fieldsReadAsOneRunOfText();
     void dropDownFieldReadsAndEditsLikeTheField();
     void enterShowsThePickedItemBeforeTheListCloses();
     void gridReadsEmptyCellsAndComesBackToItsCell();
@@ -88,7 +93,10 @@ private slots:
 
 private:
     DropDown *dropDown(const QString &name) const { return control<DropDown>(name); }
-    Announcer *announcer() const { return form()->findChild<Announcer *>(); }
+    Announcer *announcer() const { return form()->findChild<Announcer *>(u"announcer"_s); }
+    Announcer *itemAnnouncer() const { return form()->findChild<Announcer *>(u"plainAnnouncer"_s); }
+    // Charts the month by the arrow keys, from the placeholder, as a user does without the list.
+    [[nodiscard]] bool chartByArrowKeys(int month);
 };
 
 void AccessibilityTest::onlyTheControlWithTheKeyboardFocusIsFocused() {
@@ -185,9 +193,7 @@ void AccessibilityTest::dropDownValueIsTheItemsOwnText_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("read"); // what the field reads
 
-    // While the part a completion added is selected the field reads as it shows, so that a
-    // screen reader can tell what was completed.
-    QTest::newRow("a completion") << u"s"_s << false << u"sUZUKI"_s << u"SUZUKI"_s << u"sUZUKI"_s;
+    QTest::newRow("a completion") << u"s"_s << false << u"sUZUKI"_s << u"SUZUKI"_s << u"SUZUKI"_s;
     QTest::newRow("a completion, come back to")
         << u"s"_s << true << u"sUZUKI"_s << u"SUZUKI"_s << u"SUZUKI"_s;
     QTest::newRow("an item typed in another case")
@@ -224,14 +230,16 @@ void AccessibilityTest::dropDownValueIsTheItemsOwnText() {
     QCOMPARE(text->text(1, 3), read.mid(1, 2));
 }
 
-void AccessibilityTest::selectionTheFocusMadeIsNotReported() {
+// What a drop-down selects itself only lets the next letter replace it: the whole text the focus
+// selects on its way in, and the part a completion adds. Neither is told as a selection, which a
+// screen reader would announce as selected, and as unselected once it goes.
+void AccessibilityTest::selectionTheDropDownMadeIsNotReported() {
     DropDown *month = dropDown(u"CmbBulan"_s);
     dropDown(u"Cmbomerk"_s)->setFocus();
     QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), month);
     QAccessibleTextInterface *text = fieldOf(month)->textInterface();
     QVERIFY(text);
-    // The focus selected "-Pilih-" so that typing replaces it; that is no selection to announce.
     QVERIFY(month->lineEdit()->hasSelectedText());
     QCOMPARE(text->selectionCount(), 0);
     // A selection the user changes is reported.
@@ -241,15 +249,19 @@ void AccessibilityTest::selectionTheFocusMadeIsNotReported() {
     int end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, 6));
-    // And the part a completion adds, selected so that typing goes on replacing it.
+    // The part a completion adds is selected, so that typing goes on replacing it, but not told.
     QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier));
     QVERIFY(press(Qt::Key_Tab));
     QVERIFY(type(u"ju"_s));
     QCOMPARE(month->text(), u"juNI"_s);
+    QCOMPARE(month->lineEdit()->selectedText(), u"NI"_s);
+    QCOMPARE(text->selectionCount(), 0);
+    QCOMPARE(text->cursorPosition(), month->lineEdit()->cursorPosition());
+    // Extended by the user, it is the user's.
+    QVERIFY(press(Qt::Key_Left, Qt::ShiftModifier));
     QCOMPARE(text->selectionCount(), 1);
     text->selection(0, &start, &end);
-    QCOMPARE(std::pair(start, end), std::pair(2, 4));
-    QCOMPARE(text->cursorPosition(), month->lineEdit()->cursorPosition());
+    QCOMPARE(std::pair(start, end), std::pair(1, 4));
 }
 
 void AccessibilityTest::dropDownFieldReadsAndEditsLikeTheField() {
@@ -382,9 +394,9 @@ void AccessibilityTest::saveResetAndChartAreAnnounced() {
     QVERIFY(saveEntry(form(), 2, 3, u"+4"_s));
     QCOMPARE(told->message(), u"Disimpan: YAMAHA, MARET, +4"_s);
 
-    QVERIFY(pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3));
+    QVERIFY(chartByArrowKeys(3));
     QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: MARET 16"_s);
-    QVERIFY(pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 7));
+    QVERIFY(chartByArrowKeys(7));
     QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: JULI 0"_s);
 
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
@@ -415,15 +427,7 @@ void AccessibilityTest::undoAndRedoAreAnnouncedByTheirStep() {
 void AccessibilityTest::sameResultTwiceIsAnnouncedTwice() {
     // A screen reader speaks a notification as it appears: each announcement appears anew.
     Announcer *told = announcer();
-    struct ShowCounter : QObject {
-        int shown = 0;
-        bool eventFilter(QObject *, QEvent *event) override {
-            if (event->type() == QEvent::Show)
-                ++shown;
-            return false;
-        }
-    } counter;
-    told->installEventFilter(&counter);
+    ShowCounter counter(told);
     auto *reset = control<QPushButton>(u"BtnReset"_s);
     QTest::mouseClick(reset, Qt::LeftButton);
     QTest::mouseClick(reset, Qt::LeftButton);
@@ -442,7 +446,7 @@ void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
     QVERIFY(!told->isVisible());
     // So is a quantity that is no integer, which leaves the chart and its description.
     QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
-    QVERIFY(pickWithKeyboard(dropDown(u"CboPilihBulan"_s), 3));
+    QVERIFY(chartByArrowKeys(3));
     const QString charted = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
     QCOMPARE(told->message(), charted);
     QVERIFY(fillEntry(form(), 1, 4, u"abc"_s));
@@ -453,8 +457,136 @@ void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
     QCOMPARE(told->message(), charted);
     DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), charted);
-    QVERIFY(pickWithKeyboard(chartMonth, 4));
+    QVERIFY(giveKeyboardTo(form()));
+    QVERIFY(chartByArrowKeys(4));
     QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: APRIL 0"_s);
+}
+
+bool AccessibilityTest::chartByArrowKeys(int month) {
+    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
+    chartMonth->setFocus();
+    HELPER_TRY_VERIFY(chartMonth->hasFocus());
+    while (chartMonth->selectedIndex() > 0)
+        HELPER_VERIFY(press(Qt::Key_Up));
+    while (chartMonth->selectedIndex() < month)
+        HELPER_VERIFY(press(Qt::Key_Down));
+    return true;
+}
+
+// A letter typed into a drop-down is told as the item it completes, in the item's own case, as
+// a pick is: once for each item the typing reaches, and not for a text that names none.
+void AccessibilityTest::aTypedLetterIsToldAsTheItemItCompletes() {
+    Announcer *told = itemAnnouncer();
+    QVERIFY(told);
+    QAccessibleInterface *notification = accessibleOf(told);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    // Said as it is: a screen reader names a notification, but not a status bar's message.
+    QVERIFY(notification->parent());
+    QCOMPARE(notification->parent()->role(), QAccessible::StatusBar);
+    QVERIFY(told->geometry().isEmpty());
+    QVERIFY(told->parentWidget()->geometry().isEmpty());
+    ShowCounter counter(told);
+    DropDown *month = dropDown(u"CmbBulan"_s);
+    month->setFocus();
+    QVERIFY(type(u"m"_s));
+    QCOMPARE(month->text(), u"mARET"_s);
+    QCOMPARE(told->message(), u"MARET"_s);
+    QCOMPARE(notification->text(QAccessible::Name), u"MARET"_s);
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(type(u"ar"_s));
+    QCOMPARE(counter.shown, 1);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(press(Qt::Key_Backspace));
+    QVERIFY(type(u"e"_s));
+    QCOMPARE(month->text(), u"meI"_s);
+    QCOMPARE(told->message(), u"MEI"_s);
+    QCOMPARE(counter.shown, 2);
+    QVERIFY(type(u"x"_s));
+    QCOMPARE(month->selectedIndex(), -1);
+    QCOMPARE(counter.shown, 2);
+    told->removeEventFilter(&counter);
+    // Nothing goes to the announcer of the commands.
+    QCOMPARE(announcer()->message(), QString());
+}
+
+// Taken from the open list, the chart's month comes back into the focus with the result as its
+// description, which a screen reader says with it: it is not announced a second time.
+void AccessibilityTest::aMonthTakenFromTheListIsToldOnceByTheDropDown() {
+    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
+    QVERIFY(pickWithKeyboard(chartMonth, 3));
+    const QString result = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
+    QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), result);
+    QCOMPARE(QApplication::focusWidget(), chartMonth);
+    QCOMPARE(announcer()->message(), QString());
+    // By the arrow keys the focus stays where it is: the result is announced.
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(announcer()->message(), u"Grafik Total Jumlah Penjualan: APRIL 0"_s);
+}
+
+// Coming by Tab into a Jumlah that holds a text, the focus selects it; a screen reader is told of
+// that selection after the focus, so that it hears it with the field and not before it.
+void AccessibilityTest::jumlahTellsWhatTheFocusSelectsAfterTheFocus() {
+    // Qt's bridge turns on once it has reached the accessibility bus.
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, onAnXServer() ? 10'000 : 0))
+        QSKIP("assistive technology is told only where it listens: on an X server with an "
+              "accessibility bus (accessibility_test_on_x)");
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    quantity->setText(u"abc"_s);
+    control<QWidget>(u"CmbBulan"_s)->setFocus();
+    static QStringList told;
+    told.clear();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->object() && event->object()->objectName() == u"EdtJumlah"_s) {
+                if (event->type() == QAccessible::Focus)
+                    told.append(u"focus"_s);
+                else if (event->type() == QAccessible::TextSelectionChanged)
+                    told.append(u"selection"_s);
+            }
+        });
+    QVERIFY(press(Qt::Key_Tab));
+    QTRY_COMPARE(told.value(told.size() - 1), u"selection"_s);
+    QAccessible::installUpdateHandler(previous);
+    QVERIFY(told.contains(u"focus"_s));
+    QVERIFY(told.lastIndexOf(u"selection"_s) > told.indexOf(u"focus"_s));
+    QCOMPARE(quantity->selectedText(), u"abc"_s);
+    QAccessibleTextInterface *text = accessibleOf(quantity)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->selectionCount(), 1);
+}
+
+// A screen reader reads a field run by run of its text attributes: the fields have none, in one
+// run of the whole text. In runs of no characters, Orca reads them one character short.
+void AccessibilityTest::fieldsReadAsOneRunOfText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Jumlah") << u"EdtJumlah"_s;
+    QTest::newRow("a drop-down's field") << u"Cmbomerk"_s;
+}
+
+void AccessibilityTest::fieldsReadAsOneRunOfText() {
+    QFETCH(QString, name);
+    QLineEdit *field = qobject_cast<QLineEdit *>(form()->findChild<QWidget *>(name));
+    if (DropDown *target = form()->findChild<DropDown *>(name))
+        field = target->lineEdit();
+    QVERIFY(field);
+    field->setText(u"abc"_s);
+    QAccessibleInterface *accessible = accessibleOf(field);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+    }
+    if (name == u"EdtJumlah"_s) {
+        QCOMPARE(accessible->text(QAccessible::Name), u"Jumlah"_s);
+        QCOMPARE(accessible->text(QAccessible::Value), u"abc"_s);
+        field->setFocus();
+        QTRY_VERIFY(accessible->state().focused);
+    }
 }
 
 void AccessibilityTest::windowIsDescribedByTheProgramsName() {

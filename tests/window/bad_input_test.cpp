@@ -96,12 +96,24 @@ void BadInputTest::pastedTextIsKeptExactly_data() {
         << Input::Quantity << markup << markup << notAnInteger(markup);
     QTest::newRow("quantity: control characters")
         << Input::Quantity << controls << controls << notAnInteger(controls);
+    // The line break a copied text ends with is dropped; one inside stays, and the box shows it
+    // as a blank.
+    QTest::newRow("quantity: a copied line")
+        << Input::Quantity << u"12\n"_s << u"12"_s << QString();
+    QTest::newRow("quantity: a copied Windows line")
+        << Input::Quantity << u"-7\r\n"_s << u"-7"_s << QString();
+    QTest::newRow("quantity: two lines")
+        << Input::Quantity << u"1\n2\n"_s << u"1\n2"_s << u"'1 2' is not a valid integer value."_s;
     QTest::newRow("brand: longest text") << Input::Brand << longBrand << longBrand << QString();
     QTest::newRow("brand: markup")
         << Input::Brand << u"<h1>HONDA</h1>&amp;"_s << u"<h1>HONDA</h1>&amp;"_s << QString();
     QTest::newRow("brand: control characters") << Input::Brand << controls << blanked << QString();
     QTest::newRow("brand: line breaks and a tab")
         << Input::Brand << u"HON\nDA\r\n\tX"_s << u"HON DA  X"_s << QString();
+    QTest::newRow("brand: a copied line")
+        << Input::Brand << u"HONDA\n"_s << u"HONDA"_s << QString();
+    QTest::newRow("month: a copied line")
+        << Input::Month << u"MARET\r\n"_s << u"MARET"_s << QString();
     QTest::newRow("brand: digits of other scripts")
         << Input::Brand << u"\u0661\u0662 \uff11\uff12"_s << u"\u0661\u0662 \uff11\uff12"_s
         << QString();

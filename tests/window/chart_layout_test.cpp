@@ -40,6 +40,7 @@ class ChartLayoutTest : public QObject {
 private slots:
     void writesWholeValuesExactly_data();
     void writesWholeValuesExactly();
+    void ticksShareTheirLargestsWord();
     void roundsTheAxisToWholeSteps_data();
     void roundsTheAxisToWholeSteps();
     void ticksAreTheStepsMultiplesOnTheAxis();
@@ -47,6 +48,8 @@ private slots:
     void barMarkAndLabelFitTheDesignedSize();
     void markShowsTheExactValueWithoutALabel();
     void describesTheExactValue();
+    void axisLabelsAreWrittenOutInTheIndonesianWay_data();
+    void axisLabelsAreWrittenOutInTheIndonesianWay();
 
 private:
     QFontMetricsF m_metrics{designedFont(11)};
@@ -55,27 +58,43 @@ private:
 void ChartLayoutTest::writesWholeValuesExactly_data() {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("whole");
-    QTest::addColumn<QString>("shortForm");
+    QTest::addColumn<QString>("worded"); // in the word its own size reaches
 
     QTest::newRow("zero") << qint64(0) << u"0"_s << u"0"_s;
     QTest::newRow("one digit") << qint64(-7) << u"-7"_s << u"-7"_s;
-    QTest::newRow("round") << qint64(10'000'000'000) << u"10000000000"_s << u"1e10"_s;
-    QTest::newRow("two digits") << qint64(6'400'000'000) << u"6400000000"_s << u"6.4e9"_s;
-    QTest::newRow("three digits") << qint64(-1'250'000) << u"-1250000"_s << u"-1.25e6"_s;
-    QTest::newRow("past 2^53") << qint64(9'007'199'258'935'295) << u"9007199258935295"_s
-                               << u"9.007199258935295e15"_s;
-    QTest::newRow("highest") << qint64(kHighest) << u"9223372036854775807"_s
-                             << u"9.223372036854775807e18"_s;
-    QTest::newRow("lowest") << qint64(kLowest) << u"-9223372036854775808"_s
-                            << u"-9.223372036854775808e18"_s;
+    QTest::newRow("thousands") << qint64(1'000) << u"1.000"_s << u"1.000"_s;
+    QTest::newRow("below a miliar") << qint64(-1'250'000) << u"-1.250.000"_s << u"-1.250.000"_s;
+    QTest::newRow("a miliar") << qint64(1'000'000'000) << u"1.000.000.000"_s << u"1 miliar"_s;
+    QTest::newRow("round") << qint64(10'000'000'000) << u"10.000.000.000"_s << u"10 miliar"_s;
+    QTest::newRow("a fraction") << qint64(6'400'000'000) << u"6.400.000.000"_s << u"6,4 miliar"_s;
+    QTest::newRow("a thousand of a word")
+        << qint64(-999'000'000'000) << u"-999.000.000.000"_s << u"-999 miliar"_s;
+    QTest::newRow("triliun") << qint64(1'500'000'000'000) << u"1.500.000.000.000"_s
+                             << u"1,5 triliun"_s;
+    QTest::newRow("past 2^53") << qint64(9'007'199'258'935'295) << u"9.007.199.258.935.295"_s
+                               << u"9,007199258935295 kuadriliun"_s;
+    QTest::newRow("highest") << qint64(kHighest) << u"9.223.372.036.854.775.807"_s
+                             << u"9,223372036854775807 kuintiliun"_s;
+    QTest::newRow("lowest") << qint64(kLowest) << u"-9.223.372.036.854.775.808"_s
+                            << u"-9,223372036854775808 kuintiliun"_s;
 }
 
 void ChartLayoutTest::writesWholeValuesExactly() {
     QFETCH(qint64, value);
     QFETCH(QString, whole);
-    QFETCH(QString, shortForm);
+    QFETCH(QString, worded);
     QCOMPARE(chartlayout::wholeText(value), whole);
-    QCOMPARE(chartlayout::shortText(value), shortForm);
+    const std::uint64_t size =
+        value < 0 ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
+    QCOMPARE(chartlayout::wordedText(value, size), worded);
+}
+
+// The ticks of one axis share the word of the largest.
+void ChartLayoutTest::ticksShareTheirLargestsWord() {
+    constexpr std::uint64_t kuintiliun = 1'000'000'000'000'000'000;
+    QCOMPARE(chartlayout::wordedText(500'000'000'000'000'000, kuintiliun), u"0,5 kuintiliun"_s);
+    QCOMPARE(chartlayout::wordedText(-20'000'000'000, 100'000'000'000), u"-20 miliar"_s);
+    QCOMPARE(chartlayout::wordedText(0, kuintiliun), u"0"_s);
 }
 
 void ChartLayoutTest::roundsTheAxisToWholeSteps_data() {
@@ -194,14 +213,63 @@ void ChartLayoutTest::markShowsTheExactValueWithoutALabel() {
     const chartlayout::Layout layout =
         chartlayout::layOut(barOf(9'007'199'254'740'993, QString()), kDesignedSize, m_metrics);
     QVERIFY(layout.bars[0].mark);
-    QCOMPARE(layout.bars[0].mark->box.text, u"9007199254740993"_s);
+    QCOMPARE(layout.bars[0].mark->box.text, u"9.007.199.254.740.993"_s);
+}
+
+// The axis at the designed size: round values written out as far as every 32-bit value, in
+// number words past that; every label right of the axis title and left of the plot.
+void ChartLayoutTest::axisLabelsAreWrittenOutInTheIndonesianWay_data() {
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("12") << qint64(12) << QStringList{u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s};
+    QTest::newRow("three miliar") << qint64(3'000'000'000)
+                                  << QStringList{u"0"_s,
+                                                 u"1.000.000.000"_s,
+                                                 u"2.000.000.000"_s,
+                                                 u"3.000.000.000"_s,
+                                                 u"4.000.000.000"_s,
+                                                 u"5.000.000.000"_s};
+    QTest::newRow("lowest int32") << qint64(-2'147'483'648)
+                                  << QStringList{u"-4.000.000.000"_s, u"-3.000.000.000"_s,
+                                                 u"-2.000.000.000"_s, u"-1.000.000.000"_s, u"0"_s};
+    QTest::newRow("three times the highest int32")
+        << qint64(6'442'450'941) << QStringList{u"0"_s,        u"2 miliar"_s, u"4 miliar"_s,
+                                                u"6 miliar"_s, u"8 miliar"_s, u"10 miliar"_s};
+    QTest::newRow("-2^31 x 10^6") << qint64(-2'147'483'648'000'000)
+                                  << QStringList{u"-4 kuadriliun"_s, u"-3 kuadriliun"_s,
+                                                 u"-2 kuadriliun"_s, u"-1 kuadriliun"_s, u"0"_s};
+    QTest::newRow("2^62") << qint64(4'611'686'018'427'387'904)
+                          << QStringList{u"0"_s, u"2 kuintiliun"_s, u"4 kuintiliun"_s,
+                                         u"6 kuintiliun"_s, u"8 kuintiliun"_s};
+}
+
+void ChartLayoutTest::axisLabelsAreWrittenOutInTheIndonesianWay() {
+    QFETCH(qint64, value);
+    QFETCH(QStringList, labels);
+
+    const chartlayout::Layout layout =
+        chartlayout::layOut(barOf(value, u"MEI"_s), kDesignedSize, m_metrics);
+    QStringList shown;
+    for (const chartlayout::Tick &tick : layout.ticks) {
+        shown.append(tick.label.text);
+        const QRectF box = tick.label.box;
+        QVERIFY2(m_metrics.horizontalAdvance(tick.label.text) <= box.width(),
+                 qPrintable(tick.label.text));
+        QVERIFY(box.right() < layout.plot.left());
+        // Clear of the axis title, turned upright at the chart's left.
+        QVERIFY(box.left() >= layout.leftAxisTitle.box.center().x() + m_metrics.height() / 2);
+    }
+    QCOMPARE(shown, labels);
+    // The plot keeps room for the bar.
+    QVERIFY2(layout.plot.width() >= 70, qPrintable(QString::number(layout.plot.width())));
 }
 
 void ChartLayoutTest::describesTheExactValue() {
     BarChart chart;
     chart.appendTitleLine(u"Grafik"_s);
     chart.series()->addPoint(9'007'199'254'740'993, u"MEI"_s, Qt::black);
-    QCOMPARE(chart.accessibleDescription(), u"Grafik: MEI 9007199254740993"_s);
+    QCOMPARE(chart.accessibleDescription(), u"Grafik: MEI 9.007.199.254.740.993"_s);
 }
 
 WINDOW_TEST_MAIN(ChartLayoutTest)

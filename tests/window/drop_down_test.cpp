@@ -7,9 +7,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -36,6 +38,14 @@ private slots:
     void aClickThatBringsTheFocusSelectsTheText();
     void pastedLineBreaksAndTabsBecomeBlanks_data();
     void pastedLineBreaksAndTabsBecomeBlanks();
+    void aPastedTextsTrailingLineBreakIsDropped_data();
+    void aPastedTextsTrailingLineBreakIsDropped();
+    void aCharacterReplacesThePlaceholderWhereverTheCursorIs_data();
+    void aCharacterReplacesThePlaceholderWhereverTheCursorIs();
+    void typingIsUndoneAndAPickIsNoTyping();
+    void typedLettersTellEachItemTheyReach_data();
+    void typedLettersTellEachItemTheyReach();
+    void aPickFromTheListIsToldAsSuch();
     void settingTheIndexFromCodeRaisesNoChange();
     void pickingFromTheListRaisesOneChange();
     void arrowKeysMoveTheSelectionAndRaiseAChange();
@@ -293,6 +303,201 @@ void DropDownTest::pastedLineBreaksAndTabsBecomeBlanks() {
     edit({u"<paste>"_s + pasted});
     QCOMPARE(dropDown->text(), shown);
     QCOMPARE(dropDown->selectedIndex(), -1);
+}
+
+// A text copied from a list or a cell ends with a line break: pasted, it names its item, and
+// the paste is undone as any paste, whether it came by the paste key, the context menu or the
+// middle button.
+void DropDownTest::aPastedTextsTrailingLineBreakIsDropped_data() {
+    QTest::addColumn<QString>("by");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("index");
+
+    for (const QString &by : {u"key"_s, u"menu"_s, u"middle button"_s}) {
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %s", qPrintable(by), name) << by;
+        };
+        row("line feed") << u"MEI\n"_s << u"MEI"_s << 5;
+        row("Windows line break") << u"juni\r\n"_s << u"juni"_s << 6;
+        row("carriage return") << u"JULI\r"_s << u"JULI"_s << 7;
+        row("paragraph separator") << u"MARET\u2029"_s << u"MARET"_s << 3;
+        row("line separator") << u"APRIL\u2028"_s << u"APRIL"_s << 4;
+        // Only the line that ends the text: one before it, or inside, is a blank.
+        row("two line breaks") << u"MEI\n\n"_s << u"MEI "_s << -1;
+        row("one inside as well") << u"JU\nLI\n"_s << u"JU LI"_s << -1;
+    }
+}
+
+void DropDownTest::aPastedTextsTrailingLineBreakIsDropped() {
+    QFETCH(QString, by);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, index);
+
+    QLineEdit *field = dropDown->lineEdit();
+    dropDown->setSelectedIndex(-1);
+    QSignalSpy changed(dropDown, &DropDown::changed);
+    if (by == u"key"_s) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(dropDown, Qt::Key_V, Qt::ControlModifier);
+    } else if (by == u"menu"_s) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, {2, 2}, field->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(field, &open);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+                paste = action;
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    } else {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("the platform has no selection to paste (on X: -platform xcb)");
+        QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
+        QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(2, field->height() / 2));
+    }
+    QCOMPARE(dropDown->text(), shown);
+    QCOMPARE(dropDown->selectedIndex(), index);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(field->isUndoAvailable());
+    QTest::keyClick(dropDown, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dropDown->text(), QString());
+}
+
+// While the field shows "-Pilih-", the first character replaces it: the focus may have come
+// without selecting it, or a click may have placed the cursor inside it.
+void DropDownTest::aCharacterReplacesThePlaceholderWhereverTheCursorIs_data() {
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("cursor"); // where it is put: "start", "end", "click"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("at its start") << u"-Pilih-"_s << u"start"_s << u"m"_s << u"mARET"_s << 3;
+    QTest::newRow("at its end") << u"-Pilih-"_s << u"end"_s << u"ju"_s << u"juNI"_s << 6;
+    QTest::newRow("clicked into") << u"-Pilih-"_s << u"click"_s << u"h"_s << u"h"_s << -1;
+    QTest::newRow("clicked into, in another case")
+        << u"-PILIH-"_s << u"click"_s << u"d"_s << u"dESEMBER"_s << 12;
+    QTest::newRow("a blank clicked in") << u"-Pilih-"_s << u"click"_s << u" "_s << u" "_s << -1;
+    // Typed to the placeholder, the text goes on from what was typed.
+    QTest::newRow("typed in full, typed on")
+        << QString() << u"end"_s << u"-Pilih-x"_s << u"-Pilih-x"_s << -1;
+    QTest::newRow("completed to it, typed on")
+        << QString() << u"end"_s << u"-1+1"_s << u"-1+1"_s << -1;
+}
+
+void DropDownTest::aCharacterReplacesThePlaceholderWhereverTheCursorIs() {
+    QFETCH(QString, placeholder);
+    QFETCH(QString, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, index);
+
+    QLineEdit *field = dropDown->lineEdit();
+    field->setText(placeholder);
+    if (cursor == u"start"_s) {
+        QTest::keyClick(dropDown, Qt::Key_Home);
+    } else if (cursor == u"end"_s) {
+        QTest::keyClick(dropDown, Qt::Key_End);
+    } else {
+        // The field has the focus, so the click places the cursor between the letters.
+        field->setCursorPosition(0);
+        const QRect start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint inside(start.x() + field->fontMetrics().horizontalAdvance(u"-Pi"_s),
+                            start.center().y());
+        field->selectAll();
+        QTest::mouseClick(field, Qt::LeftButton, {}, inside);
+    }
+    QVERIFY(!field->hasSelectedText());
+    if (cursor == u"click"_s)
+        QVERIFY2(field->cursorPosition() > 0 && field->cursorPosition() < placeholder.size(),
+                 qPrintable(QString::number(field->cursorPosition())));
+    QTest::keyClicks(dropDown, typed);
+    QCOMPARE(dropDown->text(), shown);
+    QCOMPARE(dropDown->selectedIndex(), index);
+}
+
+// Typed text is undone and done again as in any field, one typed step at a time, the item
+// following the text. A pick from the list or by the arrow keys, like the program's own setting,
+// is no typing: it leaves the field nothing to undo.
+void DropDownTest::typingIsUndoneAndAPickIsNoTyping() {
+    QLineEdit *field = dropDown->lineEdit();
+    QVERIFY(!field->isUndoAvailable());
+    QTest::keyClicks(dropDown, u"ju"_s);
+    QCOMPARE(dropDown->text(), u"juNI"_s);
+    QSignalSpy changed(dropDown, &DropDown::changed);
+    QTest::keyClick(dropDown, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dropDown->text(), u"jANUARI"_s);
+    QCOMPARE(dropDown->selectedIndex(), 1);
+    QTest::keyClick(dropDown, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dropDown->text(), u"-Pilih-"_s);
+    QCOMPARE(dropDown->selectedIndex(), 0);
+    QVERIFY(!field->isUndoAvailable());
+    QCOMPARE(changed.count(), 2);
+    QTest::keyClick(dropDown, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(dropDown, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(dropDown->text(), u"juNI"_s);
+    QCOMPARE(dropDown->selectedIndex(), 6);
+    QCOMPARE(changed.count(), 4);
+
+    QTest::keyClick(dropDown, Qt::Key_Down);
+    QCOMPARE(dropDown->text(), u"JULI"_s);
+    QVERIFY(!field->isUndoAvailable());
+    dropDown->setSelectedIndex(2);
+    QVERIFY(!field->isUndoAvailable());
+}
+
+// Each item the typing reaches is told once, in its own case, before the change; deletions
+// and pastes are no typing to tell.
+void DropDownTest::typedLettersTellEachItemTheyReach_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("told");
+
+    QTest::newRow("completed") << QStringList{u"ja"_s} << QStringList{u"JANUARI"_s};
+    QTest::newRow("narrowed") << QStringList{u"mei"_s} << QStringList{u"MARET"_s, u"MEI"_s};
+    QTest::newRow("spelled whole")
+        << QStringList{u"juli"_s} << QStringList{u"JANUARI"_s, u"JUNI"_s, u"JULI"_s};
+    QTest::newRow("the placeholder") << QStringList{u"-"_s} << QStringList{u"-Pilih-"_s};
+    QTest::newRow("no item") << QStringList{u"xy"_s} << QStringList{};
+    QTest::newRow("deleted back to an item")
+        << QStringList{u"JUNIx"_s, u"<Backspace>"_s} << QStringList{u"JANUARI"_s, u"JUNI"_s};
+    QTest::newRow("pasted") << QStringList{u"<paste>MEI"_s} << QStringList{};
+    QTest::newRow("typed again after a deletion")
+        << QStringList{u"m"_s, u"<Backspace>"_s, u"a"_s} << QStringList{u"MARET"_s, u"MARET"_s};
+}
+
+void DropDownTest::typedLettersTellEachItemTheyReach() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, told);
+
+    dropDown->setSelectedIndex(-1);
+    QStringList heard;
+    connect(dropDown, &DropDown::typedToItem, this, [&](const QString &item) {
+        QCOMPARE(dropDown->selectedIndex(), dropDown->findText(item, Qt::MatchExactly));
+        heard.append(item);
+    });
+    edit(steps);
+    QCOMPARE(heard, told);
+}
+
+// A change is a pick from the list only while it is raised for the list closing on the item.
+void DropDownTest::aPickFromTheListIsToldAsSuch() {
+    QList<bool> fromTheList;
+    connect(dropDown, &DropDown::changed, this,
+            [&] { fromTheList.append(dropDown->pickedFromTheList()); });
+    dropDown->showPopup();
+    QTRY_VERIFY(dropDown->view()->isVisible());
+    QTest::keyClick(dropDown->view(), Qt::Key_Down);
+    QTest::keyClick(dropDown->view(), Qt::Key_Return);
+    QTRY_VERIFY(!dropDown->view()->isVisible());
+    QTest::keyClick(dropDown, Qt::Key_Down);
+    QTest::keyClicks(dropDown, u"x"_s);
+    QCOMPARE(fromTheList, (QList<bool>{true, false, false}));
+    QVERIFY(!dropDown->pickedFromTheList());
 }
 
 void DropDownTest::settingTheIndexFromCodeRaisesNoChange() {

@@ -46,6 +46,9 @@ private slots:
     void wholeEntryChartAndReset();
     void refusalIsAnsweredAndLeftByKeys();
     void typingAtStartReplacesThePlaceholder();
+    void typingAfterAClickIntoThePlaceholderReplacesIt();
+    void cellsCopiedFromTheListArePastedWithoutTheirLineBreak_data();
+    void cellsCopiedFromTheListArePastedWithoutTheirLineBreak();
     void returnAndEnterPressTheFocusedButton_data();
     void returnAndEnterPressTheFocusedButton();
     void arrowKeysChartOnFromAPastedMonth();
@@ -194,6 +197,66 @@ void KeyboardTest::typingAtStartReplacesThePlaceholder() {
     QCOMPARE(brand->text(), u"hONDA"_s);
     QCOMPARE(brand->selectedIndex(), 1);
     QCOMPARE(brand->lineEdit()->selectedText(), u"ONDA"_s);
+}
+
+// At start the focus is in the brand with "-Pilih-" selected; a click into the text places the
+// cursor inside it, and what is typed there still replaces the placeholder.
+void KeyboardTest::typingAfterAClickIntoThePlaceholderReplacesIt() {
+    auto *brand = control<DropDown>(u"Cmbomerk"_s);
+    QLineEdit *field = brand->lineEdit();
+    QCOMPARE(field->selectedText(), u"-Pilih-"_s);
+    const QPoint inside(field->width() / 6, field->height() / 2);
+    QTest::mouseClick(form()->windowHandle(), Qt::LeftButton, {}, field->mapTo(form(), inside));
+    QTRY_VERIFY(!field->hasSelectedText());
+    QVERIFY(field->cursorPosition() > 0 && field->cursorPosition() < 7);
+    QVERIFY(type(u"h"_s));
+    QCOMPARE(brand->text(), u"hONDA"_s);
+    QVERIFY(tabTo(u"CmbBulan"_s));
+    QVERIFY(pick(1, false));
+    QVERIFY(tabTo(u"EdtJumlah"_s));
+    QVERIFY(type(u"3"_s));
+    QVERIFY(tabTo(u"BtnSimpan"_s));
+    QVERIFY(press(Qt::Key_Space));
+    QCOMPARE(form()->salesList().cell(0, 1), u"HONDA"_s);
+}
+
+// A cell copied from the list ends with a line break, as every copied row does; pasted into an
+// input, it is the cell's text.
+void KeyboardTest::cellsCopiedFromTheListArePastedWithoutTheirLineBreak_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("into");
+    QTest::addColumn<int>("index"); // the item it selects in a drop-down
+
+    QTest::newRow("a month into Bulan") << 1 << u"CmbBulan"_s << 3;
+    QTest::newRow("a month into Pilih Bulan") << 1 << u"CboPilihBulan"_s << 3;
+    QTest::newRow("a quantity into Jumlah") << 2 << u"EdtJumlah"_s << -1;
+}
+
+void KeyboardTest::cellsCopiedFromTheListArePastedWithoutTheirLineBreak() {
+    QFETCH(int, column);
+    QFETCH(QString, into);
+    QFETCH(int, index);
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    const QString cell = form()->salesList().cell(column, 1);
+
+    auto *grid = control<QAbstractItemView>(u"StringGridPenjualan"_s);
+    const QModelIndex copied = grid->model()->index(0, column);
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    grid->selectionModel()->setCurrentIndex(copied, QItemSelectionModel::ClearAndSelect);
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(press(Qt::Key_C, Qt::ControlModifier));
+    QCOMPARE(QGuiApplication::clipboard()->text(), cell + u'\n');
+
+    QVERIFY(tabTo(into, true));
+    QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(press(Qt::Key_V, Qt::ControlModifier));
+    if (auto *dropDown = form()->findChild<DropDown *>(into)) {
+        QCOMPARE(dropDown->text(), cell);
+        QCOMPARE(dropDown->selectedIndex(), index);
+    } else {
+        QCOMPARE(control<QLineEdit>(into)->text(), cell);
+    }
 }
 
 void KeyboardTest::returnAndEnterPressTheFocusedButton_data() {

@@ -66,15 +66,7 @@ private:
 };
 
 QStringList ListEditingTest::listed() const {
-    const QAbstractItemModel *list = grid()->model();
-    QStringList rows;
-    for (int row = 0; row < list->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < list->columnCount(); ++column)
-            cells.append(list->index(row, column).data().toString());
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
+    return listedRows(grid()->model());
 }
 
 QString ListEditingTest::quantitiesListed() const {
@@ -434,15 +426,7 @@ void ListEditingTest::pasteLeavesTheInputsAndTheChart() {
 void ListEditingTest::eachCommandIsAnnouncedOnce() {
     writeEntries(3);
     Announcer *told = announcer();
-    struct ShowCounter : QObject {
-        int shown = 0;
-        bool eventFilter(QObject *, QEvent *event) override {
-            if (event->type() == QEvent::Show)
-                ++shown;
-            return false;
-        }
-    } counter;
-    told->installEventFilter(&counter);
+    ShowCounter counter(told);
     const auto said = [&](const QString &message) {
         const bool once = counter.shown == 1 && told->message() == message;
         counter.shown = 0;

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdint>
 #include <functional>
@@ -112,6 +113,15 @@ std::pair<int, int> firstInkRun(const QImage &image, Qt::Orientation along) {
     return {first, lines - 1};
 }
 
+// A whole number as Indonesian writes it, its digits grouped by threes with dots.
+QString grouped(std::int64_t value) {
+    QString digits = QString::number(static_cast<qlonglong>(value));
+    const qsizetype first = digits.startsWith(u'-') ? 1 : 0;
+    for (qsizetype at = digits.size() - 3; at > first; at -= 3)
+        digits.insert(at, u'.');
+    return digits;
+}
+
 } // namespace
 
 class MonthChartTest : public WindowTestCase {
@@ -132,6 +142,8 @@ private slots:
     void longLabelsFitOrEndInAnEllipsis();
     void textsShowAsPlainText();
     void describesWhatItShowsAndTakesNoFocus();
+    void barsToolTipGivesItsExactTotal_data();
+    void barsToolTipGivesItsExactTotal();
 
 private:
     DropDown *chartMonth() const { return control<DropDown>(u"CboPilihBulan"_s); }
@@ -193,9 +205,9 @@ bool MonthChartTest::verifyBar(const QString &label, std::int64_t total) const {
     HELPER_COMPARE(chart()->property("leftAxisTitle").toString(), u"Jumlah"_s);
     HELPER_COMPARE(chart()->property("leftAxisTitleAngle").toInt(), 90);
     HELPER_COMPARE(chart()->property("bottomAxisLabels").toStringList(), QStringList{label});
-    // The exact total, past what a double holds too.
+    // The exact total, past what a double holds too, written out in the Indonesian way.
     HELPER_COMPARE(chart()->accessibleDescription(),
-                   u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(label).arg(qlonglong(total)));
+                   u"Grafik Total Jumlah Penjualan: %1 %2"_s.arg(label, grouped(total)));
     return true;
 }
 
@@ -363,9 +375,11 @@ void MonthChartTest::labelsTheAxisInOneFormForBothSigns() {
         const QString &down = negative[negative.size() - 1 - i];
         QCOMPARE(down, up == u"0"_s ? up : u'-' + up);
     }
-    // Round ticks from 0 beyond the bar, in the short form: the digits would not fit.
+    // Round ticks from 0 beyond the bar, written out in the Indonesian way.
     QCOMPARE(positive.first(), u"0"_s);
-    QVERIFY2(positive.last().contains(u'e'), qPrintable(positive.join(u' ')));
+    QVERIFY2(positive.last().size() > 8, qPrintable(positive.join(u' ')));
+    for (const QString &label : positive)
+        QCOMPARE(label, grouped(QString(label).remove(u'.').toLongLong()));
 
     QVERIFY(pick(u"JUNI"_s));
     QCOMPARE(labels(), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
@@ -550,6 +564,44 @@ void MonthChartTest::describesWhatItShowsAndTakesNoFocus() {
 
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCOMPARE(accessible->text(QAccessible::Description), u"Grafik Total Jumlah Penjualan"_s);
+}
+
+// Hovered, the bar, or its label under a bar of 0, shows its month and exact total; the tool tip
+// goes when the mouse leaves it.
+void MonthChartTest::barsToolTipGivesItsExactTotal_data() {
+    QTest::addColumn<Written>("written");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("three miliar") << Written{{u"HONDA"_s, u"MEI"_s, u"1000000000"_s}, 3} << u"MEI"_s
+                                  << u"MEI: 3.000.000.000"_s;
+    QTest::newRow("a million of the lowest")
+        << Written{{u"HONDA"_s, u"MEI"_s, u"-2147483648"_s}, 1'000'000} << u"MEI"_s
+        << u"MEI: -2.147.483.648.000.000"_s;
+    QTest::newRow("none") << Written{{u"HONDA"_s, u"MEI"_s, u"12"_s}, 1} << u"JULI"_s
+                          << u"JULI: 0"_s;
+}
+
+void MonthChartTest::barsToolTipGivesItsExactTotal() {
+    QFETCH(Written, written);
+    QFETCH(QString, month);
+    QFETCH(QString, tip);
+    write(written);
+    QVERIFY(pick(month));
+    QVERIFY(giveKeyboardTo(form()));
+    const QRect plot = chart()->property("plotArea").toRect();
+    const bool downwards = tip.contains(u'-');
+    const bool none = tip.endsWith(u": 0"_s);
+    // Inside the bar near where it stands, or on the label under the plot.
+    const QPoint on(plot.center().x(), none
+                                           ? plot.bottom() + 3 + chart()->fontMetrics().height() / 2
+                                       : downwards ? plot.top() + 5
+                                                   : plot.bottom() - 5);
+    QTest::mouseMove(chart(), on);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    QTest::mouseMove(chart(), QPoint(2, 2));
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 WINDOW_TEST_MAIN(MonthChartTest)

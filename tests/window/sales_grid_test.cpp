@@ -68,6 +68,18 @@ private:
     QPoint centreOf(int row, int column) const {
         return grid()->visualRect(grid()->model()->index(row, column)).center();
     }
+    // Selects the cells from (row, column) to (row, column) with a click and a shift-click, or the
+    // whole list with Ctrl+A for (-1, -1), the focus in the grid.
+    void selectForCopy(QPoint from, QPoint to) const {
+        grid()->setFocus();
+        if (from.x() < 0) {
+            QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
+            return;
+        }
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(from.x(), from.y()));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          centreOf(to.x(), to.y()));
+    }
     // What the grid's context menu offers as it opens, each item as "text|keys|on" or
     // "text|keys|off", the item it starts on and where it lies on the screen. The menu is
     // closed again, and the window has the keyboard back.
@@ -282,14 +294,7 @@ void SalesGridTest::copyPutsTheSelectedCellsOnTheClipboard() {
     QVERIFY(saveEntry(form(), 3, 1, u"$10"_s));
     QGuiApplication::clipboard()->clear();
 
-    grid()->setFocus();
-    if (from.x() < 0) {
-        QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
-    } else {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(from.x(), from.y()));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                          centreOf(to.x(), to.y()));
-    }
+    selectForCopy(from, to);
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
@@ -327,14 +332,7 @@ void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable() {
     QVERIFY(saveEntry(form(), 2, 12, u"-7"_s));
     QGuiApplication::clipboard()->clear();
 
-    grid()->setFocus();
-    if (from.x() < 0) {
-        QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
-    } else {
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(from.x(), from.y()));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                          centreOf(to.x(), to.y()));
-    }
+    selectForCopy(from, to);
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);

@@ -30,6 +30,8 @@ private slots:
     void onlyTheLastHundredStepsAreKept();
     void aResetOfMoreEntriesThanStepsIsUndoneWhole();
     void aResetStepThatDropsOutGivesBackItsList();
+    void aFieldUndoesItsTypingFirstThenTheWindowsStep_data();
+    void aFieldUndoesItsTypingFirstThenTheWindowsStep();
 
 private:
     QStringList listed() const;
@@ -42,15 +44,7 @@ private:
 constexpr int kStepsKept = 100;
 
 QStringList UndoTest::listed() const {
-    const QAbstractItemModel *list = control<QTableView>(u"StringGridPenjualan"_s)->model();
-    QStringList rows;
-    for (int row = 0; row < list->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < list->columnCount(); ++column)
-            cells.append(list->index(row, column).data().toString());
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
+    return listedRows(control<QTableView>(u"StringGridPenjualan"_s)->model());
 }
 
 bool UndoTest::saveThree() {
@@ -143,11 +137,16 @@ void UndoTest::redoingASaveShowsItsRowAgain() {
     QVERIFY2(newestInView(), "the row done again is in view");
 }
 
+// The desktop's own keys, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z by name on every desktop: on X11
+// Qt's redo is Ctrl+Shift+Z alone.
 void UndoTest::everyKeyOfTheDesktopUndoesAndRedoes() {
     QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
-    const QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
-    const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    QVERIFY(redoKeys.size() >= 2);
+    QList<QKeySequence> undoKeys = QKeySequence::keyBindings(QKeySequence::Undo);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    undoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoKeys.append(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    control<QWidget>(u"BtnSimpan"_s)->setFocus();
     for (const QKeySequence &redo : redoKeys) {
         for (const QKeySequence &undo : undoKeys) {
             QVERIFY(press(undo));
@@ -262,6 +261,69 @@ void UndoTest::aResetStepThatDropsOutGivesBackItsList() {
     for (int i = 0; i < kStepsKept + 1; ++i)
         QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), QStringList(4, u"||"_s));
+}
+
+// In each text input, by the keys' names: Ctrl+Z undoes the user's typing, Ctrl+Y does it again,
+// and once the input has no typing of its own to undo, both are the window's. The program's own
+// changes are no typing: the save empties Jumlah and sets the drop-downs back to "-Pilih-",
+// and the undo key then undoes the save, leaving the inputs as they are.
+void UndoTest::aFieldUndoesItsTypingFirstThenTheWindowsStep_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown"); // once typed
+    QTest::addColumn<QString>("set");   // as the save left it
+
+    QTest::newRow("Jumlah") << u"EdtJumlah"_s << u"12"_s << u"12"_s << QString();
+    QTest::newRow("brand, completed") << u"Cmbomerk"_s << u"h"_s << u"hONDA"_s << u"-Pilih-"_s;
+    QTest::newRow("month, completed and typed on")
+        << u"CmbBulan"_s << u"maR"_s << u"maRET"_s << u"-Pilih-"_s;
+    QTest::newRow("brand, no item") << u"Cmbomerk"_s << u"xy"_s << u"xy"_s << u"-Pilih-"_s;
+}
+
+void UndoTest::aFieldUndoesItsTypingFirstThenTheWindowsStep() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, set);
+    const auto undo = [] { return press(Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [] { return press(Qt::Key_Y, Qt::ControlModifier); };
+    QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
+    QVERIFY(saveEntry(form(), 2, 4, u"6"_s));
+    auto *field = qobject_cast<QLineEdit *>(form()->findChild<QWidget *>(name));
+    if (auto *dropDown = form()->findChild<DropDown *>(name))
+        field = dropDown->lineEdit();
+    QVERIFY(field);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+
+    // Nothing typed yet: the keys are the window's, and the input stays as the save left it.
+    QVERIFY(undo());
+    QCOMPARE(baris(), 2u);
+    QCOMPARE(field->text(), set);
+    QVERIFY(redo());
+    QCOMPARE(baris(), 3u);
+    QCOMPARE(field->text(), set);
+
+    // Typing over a selection, as over a completion, is a step of its own, as in any field.
+    QVERIFY(type(typed));
+    QCOMPARE(field->text(), shown);
+    qsizetype steps = 0;
+    while (field->text() != set) {
+        QVERIFY2(++steps <= typed.size(), qPrintable(field->text()));
+        QVERIFY(undo());
+        QCOMPARE(baris(), 3u);
+    }
+    for (qsizetype step = 0; step < steps; ++step)
+        QVERIFY(redo());
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(baris(), 3u);
+    for (qsizetype step = 0; step < steps; ++step)
+        QVERIFY(undo());
+    QCOMPARE(field->text(), set);
+    // Its typing undone, the input has none left: the next undo is the window's.
+    QVERIFY(undo());
+    QCOMPARE(baris(), 2u);
+    QCOMPARE(field->text(), set);
 }
 
 WINDOW_TEST_MAIN(UndoTest)

@@ -8,10 +8,17 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -47,6 +54,20 @@ bool type(const QString &text) {
         HELPER_VERIFY2(window->isVisible(), "the window with the keyboard focus is hidden");
         QTest::keyClick(window, c.toLatin1());
     }
+    return true;
+}
+
+bool onAnXServer() {
+    return QGuiApplication::platformName() == u"xcb"_s;
+}
+
+bool pressOnTheXServer(const QString &keyName) {
+    HELPER_VERIFY2(onAnXServer(), "not on an X server");
+    QProcess xdotool;
+    xdotool.start(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, keyName});
+    HELPER_VERIFY2(xdotool.waitForFinished(10'000), "xdotool did not end");
+    HELPER_COMPARE(xdotool.exitStatus(), QProcess::NormalExit);
+    HELPER_VERIFY2(xdotool.exitCode() == 0, xdotool.readAllStandardError().constData());
     return true;
 }
 
@@ -138,6 +159,7 @@ namespace {
 // with the box's handler, which may outlive the call when a box runs no event loop of its own.
 struct WaitingAnswer {
     Answer answer = Answer::ClickOk;
+    std::function<void(QMessageBox *)> beforeAnswering;
     bool claimed = false; // a box has opened for it
     std::optional<ShownMessageBox> shown;
 };
@@ -202,6 +224,13 @@ void handleDialog(const QPointer<QDialog> &dialog, int shownAtLoopLevel,
             tryAgainSoon();
         return;
     }
+    if (answer->beforeAnswering) {
+        // Once: what it does may run event loops of its own, in which this is called again.
+        const auto use = std::exchange(answer->beforeAnswering, {});
+        use(box);
+        if (!dialog || !dialog->isVisible())
+            return;
+    }
     answer->shown = readBox(box);
     if (answer->answer == Answer::PressReturn)
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
@@ -248,10 +277,12 @@ void watchForUnexpectedBoxes() {
     qApp->installEventFilter(watch);
 }
 
-std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action,
-                                                Answer answer) {
+std::optional<ShownMessageBox>
+answerMessageBox(const std::function<void()> &action, Answer answer,
+                 const std::function<void(QMessageBox *)> &beforeAnswering) {
     auto waiting = std::make_shared<WaitingAnswer>();
     waiting->answer = answer;
+    waiting->beforeAnswering = beforeAnswering;
     const std::shared_ptr<WaitingAnswer> outer = std::exchange(waitingAnswer, waiting);
     action();
     waitingAnswer = outer;
@@ -291,25 +322,56 @@ bool saveEntry(const TForm1 *form, int brand, int month, const QString &quantity
     return true;
 }
 
+namespace {
+
+[[noreturn]] void badCommandLine(const char *why) {
+    std::fprintf(stderr, "%s\n", why);
+    std::exit(2);
+}
+
+// The offscreen platform's screen, of `size` pixels at the scale, described in a file that lives
+// as long as the test.
+QByteArray offscreenPlatform(QSize size, int scale) {
+    static QTemporaryFile description(QDir::tempPath() + u"/window-test-screen-XXXXXX.json"_s);
+    if (!description.open())
+        badCommandLine("cannot write the offscreen screen's description");
+    const QJsonObject screen{{u"name"_s, u"screen"_s},
+                             {u"x"_s, 0},
+                             {u"y"_s, 0},
+                             {u"width"_s, size.width() * scale},
+                             {u"height"_s, size.height() * scale}};
+    description.resize(0);
+    description.write(QJsonDocument(QJsonObject{{u"screens"_s, QJsonArray{screen}}}).toJson());
+    description.flush();
+    return "offscreen:configfile=" + QFile::encodeName(description.fileName());
+}
+
+} // namespace
+
 void prepareWindowTestEnvironment(int &argc, char **argv, int defaultScale) {
     int scale = defaultScale;
+    QSize screen(1280, 800);
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-scale") != 0) {
+        if (std::strcmp(argv[i], "-scale") == 0) {
+            scale = i + 1 < argc ? std::atoi(argv[++i]) : 0;
+            if (scale < 1 || scale > 8)
+                badCommandLine("-scale needs a whole number of device pixels to the pixel, 1 to 8");
+        } else if (std::strcmp(argv[i], "-screen") == 0) {
+            int width = 0;
+            int height = 0;
+            if (i + 1 >= argc || std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 ||
+                width < 1 || height < 1 || width > 16384 || height > 16384)
+                badCommandLine("-screen needs the screen's size in pixels, WIDTHxHEIGHT");
+            screen = QSize(width, height);
+        } else {
             argv[kept++] = argv[i];
-            continue;
-        }
-        scale = i + 1 < argc ? std::atoi(argv[++i]) : 0;
-        if (scale < 1 || scale > 8) {
-            std::fputs("-scale needs a whole number of device pixels to the pixel, 1 to 8\n",
-                       stderr);
-            std::exit(2);
         }
     }
     argc = kept;
     argv[argc] = nullptr;
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(screen, scale));
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("LANG", "C.UTF-8");
     qunsetenv("LANGUAGE");
@@ -319,4 +381,21 @@ void prepareWindowTestEnvironment(int &argc, char **argv, int defaultScale) {
     // The desktop's theme and style would change the palette, the fonts and the keys.
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_STYLE_OVERRIDE");
+}
+
+QStringList listedRows(const QAbstractItemModel *list) {
+    QStringList rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells.append(list->index(row, column).data().toString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+bool ShowCounter::eventFilter(QObject *, QEvent *event) {
+    if (event->type() == QEvent::Show)
+        ++shown;
+    return false;
 }

@@ -3,6 +3,7 @@
 // its message boxes and picking from its drop-downs as a user does.
 #pragma once
 
+#include "qt_translation.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <optional>
 
 class DropDown;
+class QAbstractItemModel;
 
 // Checks for the helpers below, which return bool (or an optional). Each reports a failure
 // where it happens, as QVERIFY does, and makes the helper return at once with an empty value
@@ -63,6 +65,15 @@ template <typename T> T *findControl(const QObject *window, const QString &name)
 // Text typed key by key into the window with the focus.
 [[nodiscard]] bool type(const QString &text);
 
+// Whether the test runs on an X server (-platform xcb), where a key can be pressed through the
+// server itself.
+bool onAnXServer();
+// The key, by its X name ("Menu", "ctrl+y"), pressed through the X server as a keyboard presses
+// it (xdotool), so that Qt's X platform reads it as it reads a user's key: some keys mean more
+// there than a key sent to Qt directly (the menu key opens a context menu). Call it on an X
+// server only; it returns once the server has the key, which Qt then reads on its own time.
+[[nodiscard]] bool pressOnTheXServer(const QString &keyName);
+
 // Gives the widget's window the keyboard focus, as a window manager does when the window is
 // shown or a popup list, a menu or a message box over it has closed (offscreen there is none):
 // waits until any popup and box are gone, then until the window itself has the focus. Qt hands
@@ -70,6 +81,20 @@ template <typename T> T *findControl(const QObject *window, const QString &name)
 // is hidden again; until the window has the focus back, a key can go to the hidden popup, and a
 // window shortcut does not fire.
 [[nodiscard]] bool giveKeyboardTo(QWidget *widget);
+
+// The model's rows as the grid shows them, each row's cells joined by '|'.
+QStringList listedRows(const QAbstractItemModel *list);
+
+// Counts how often the watched widget is shown: a screen reader speaks a notification each time
+// it appears.
+class ShowCounter final : public QObject {
+public:
+    explicit ShowCounter(QObject *watched) { watched->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override;
+};
 
 // A test of the window: before each test function the window is built, shown and active, as
 // a user meets it; after it, the window is gone, and so is any box a failed test left open.
@@ -130,9 +155,11 @@ enum class Answer {
 // Runs `action`, which may open one modal message box: the box is read and answered as a user
 // would. Returns what the box showed, or nothing when no box opened. Any other box, one that
 // opens while no answerMessageBox waits for it, fails the test that is running, naming the
-// box's text, and is closed (see watchForUnexpectedBoxes).
-std::optional<ShownMessageBox> answerMessageBox(const std::function<void()> &action,
-                                                Answer answer = Answer::ClickOk);
+// box's text, and is closed (see watchForUnexpectedBoxes). `beforeAnswering`, when given, is
+// run with the box once its event loop runs and it is about to be read: to use the box first.
+std::optional<ShownMessageBox>
+answerMessageBox(const std::function<void()> &action, Answer answer = Answer::ClickOk,
+                 const std::function<void(QMessageBox *)> &beforeAnswering = {});
 
 // From the first window test on, a modal dialog that no answerMessageBox waits for fails the
 // test that is running, at once and with the dialog's title and text, and is closed, so that
@@ -153,17 +180,21 @@ void watchForUnexpectedBoxes();
 // Sets up what a window test needs before its application exists, so that the test binary run
 // alone behaves exactly as under CTest: the offscreen platform, the C.UTF-8 locale, fonts at 96
 // DPI, and the screen's scale, `defaultScale` device pixels to the pixel unless the command
-// line asks for another with "-scale N" (taken off the command line before Qt Test reads it).
-// Another platform can still be asked for with "-platform xcb", as of any Qt program.
+// line asks for another with "-scale N". The offscreen screen is 1280x800 pixels, as the tests'
+// X servers are, unless "-screen WxH" asks for another; the window's pixels, which the scale
+// makes larger. Both options are taken off the command line before Qt Test reads it. Another
+// platform can still be asked for with "-platform xcb", as of any Qt program.
 void prepareWindowTestEnvironment(int &argc, char **argv, int defaultScale);
 
-// The main of a window test: WINDOW_TEST_MAIN(Class), or WINDOW_TEST_MAIN_AT_SCALE(Class, 2)
+// The main of a window test, which gives Qt's texts in Indonesian as the program does:
+// WINDOW_TEST_MAIN(Class), or WINDOW_TEST_MAIN_AT_SCALE(Class, 2)
 // for a test of a screen of two device pixels to the pixel.
 #define WINDOW_TEST_MAIN_AT_SCALE(TestObject, defaultScale)                                        \
     int main(int argc, char *argv[]) {                                                             \
         prepareWindowTestEnvironment(argc, argv, defaultScale);                                    \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        installQtTranslation();                                                                    \
         watchForUnexpectedBoxes();                                                                 \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
