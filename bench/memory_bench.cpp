@@ -4,6 +4,8 @@
 //
 //   memory_bench saved N      the memory N entries saved through Simpan add to the shown window,
 //                             their undo steps included
+//   memory_bench pasted N     the memory N lines pasted by Ctrl+V add to the shown window, its
+//                             undo step included; the text is on the clipboard before and after
 //   memory_bench cycles N K   what K more cycles of N saves and a Reset add, after a first one
 //
 // Each figure is taken twice: as resident memory (/proc/self/statm), what the system gives the
@@ -12,8 +14,12 @@
 // itself still holds.
 #include "saved_window.h"
 
+#include "sales_grid.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +34,8 @@ struct Memory {
 };
 
 int usage() {
-    std::fputs("usage: memory_bench saved N | memory_bench cycles N K\n", stderr);
+    std::fputs("usage: memory_bench saved N | memory_bench pasted N | memory_bench cycles N K\n",
+               stderr);
     return 2;
 }
 
@@ -43,6 +50,36 @@ int saved(std::int64_t n) {
     const Memory before;
     window.saveEntries(n);
     const Memory after;
+    std::printf("{\"entries\": %lld, \"resident_bytes\": %lld, \"heap_bytes\": %lld}\n",
+                static_cast<long long>(n), static_cast<long long>(after.resident - before.resident),
+                static_cast<long long>(after.heap - before.heap));
+    return 0;
+}
+
+int pasted(std::int64_t n) {
+    SavedWindow window;
+    QString text;
+    for (std::int64_t i = 0; i < n; ++i) {
+        text += SavedWindow::brandOf(i) + u'\t' + SavedWindow::monthOf(i) + u'\t' +
+                SavedWindow::quantityOf(i) + u'\n';
+    }
+    QGuiApplication::clipboard()->setText(text);
+    text.clear();
+    window.form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window.form)) {
+        std::fputs("the window never became active\n", stderr);
+        return EXIT_FAILURE;
+    }
+    window.grid->setFocus();
+    SavedWindow::catchUp();
+    const Memory before;
+    QTest::keyClick(window.grid, Qt::Key_V, Qt::ControlModifier);
+    SavedWindow::catchUp();
+    const Memory after;
+    if (window.form.salesList().entryCount() != static_cast<std::size_t>(n)) {
+        std::fputs("the paste did not land in the list\n", stderr);
+        return EXIT_FAILURE;
+    }
     std::printf("{\"entries\": %lld, \"resident_bytes\": %lld, \"heap_bytes\": %lld}\n",
                 static_cast<long long>(n), static_cast<long long>(after.resident - before.resident),
                 static_cast<long long>(after.heap - before.heap));
@@ -78,6 +115,8 @@ int main(int argc, char **argv) {
     QApplication application(qtArgc, argv);
     if (argc == 3 && std::strcmp(argv[1], "saved") == 0 && count(argv[2]) > 0)
         return saved(count(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "pasted") == 0 && count(argv[2]) > 0)
+        return pasted(count(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "cycles") == 0 && count(argv[2]) > 0 &&
         count(argv[3]) > 0)
         return cycles(count(argv[2]), count(argv[3]));

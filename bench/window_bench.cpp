@@ -4,7 +4,7 @@
 // measured step includes the event processing that follows it (layout, repaint), as a user
 // would wait for it.
 //
-// bench/run-all runs each group of benchmarks (save, pick, copy, paste, reset, undo) in a
+// bench/run-all runs each group of benchmarks (save, pick, copy, paste, removal, reset, undo) in a
 // process of its own, so that no benchmark works on a window, a list or a history another one
 // built. Within a group, each list length has its window, built and filled on first use and
 // kept for the group's repetitions.
@@ -41,14 +41,16 @@ namespace {
 // application.
 std::map<std::pair<std::string, std::int64_t>, std::unique_ptr<SavedWindow>> theWindows;
 
-// The benchmark's window with n entries saved through Simpan: however the benchmarks are run,
-// none works on a window another one used.
-SavedWindow &windowWith(const char *benchmark, const benchmark::State &state) {
+// The benchmark's window for its list length, with as many entries saved through Simpan
+// (none, for a benchmark that fills the list itself): however the benchmarks are run, none
+// works on a window another one used.
+SavedWindow &windowWith(const char *benchmark, const benchmark::State &state, bool saved = true) {
     const std::int64_t n = state.range(0);
     std::unique_ptr<SavedWindow> &window = theWindows[{benchmark, n}];
     if (!window) {
         window = std::make_unique<SavedWindow>();
-        window->saveEntries(n);
+        if (saved)
+            window->saveEntries(n);
     }
     return *window;
 }
@@ -213,6 +215,57 @@ void BM_PasteFloor(benchmark::State &state) {
     }
 }
 
+// Ctrl+V in the empty list with the same n lines on the clipboard as the floor splits, as a
+// year's sales copied from a spreadsheet, and the repaint that follows. Putting the text on the
+// clipboard is not measured, nor is the undo that empties the list again for the next paste.
+void BM_Paste(benchmark::State &state) {
+    SavedWindow &w = windowWith("Paste", state, false);
+    const auto n = static_cast<std::size_t>(state.range(0));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(textsOf(state.range(0)).tabSeparated));
+    if (!activate(w))
+        state.SkipWithError("the window never became active");
+    w.grid->setFocus();
+    SavedWindow::catchUp();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(w.grid, Qt::Key_V, Qt::ControlModifier);
+        SavedWindow::catchUp();
+        state.SetIterationTime(secondsSince(start));
+        if (listed(w) != n)
+            state.SkipWithError("the paste did not land in the list");
+        w.history->undo();
+        SavedWindow::catchUp();
+    }
+    if (listed(w) != 0)
+        state.SkipWithError("the undo did not take the paste back");
+}
+
+// Delete with one entry selected in the middle of the list, and the repaint that follows; the
+// selection and the undo that puts the entry back for the next removal are not measured.
+void BM_Removal(benchmark::State &state) {
+    SavedWindow &w = windowWith("Removal", state);
+    const std::size_t full = listed(w);
+    if (!activate(w))
+        state.SkipWithError("the window never became active");
+    w.grid->setFocus();
+    const QModelIndex middle = w.grid->model()->index(static_cast<int>(full / 2), 1);
+    for (auto _ : state) {
+        w.grid->selectionModel()->setCurrentIndex(middle, QItemSelectionModel::ClearAndSelect);
+        SavedWindow::catchUp();
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(w.grid, Qt::Key_Delete);
+        SavedWindow::catchUp();
+        state.SetIterationTime(secondsSince(start));
+        if (listed(w) != full - 1)
+            state.SkipWithError("the removal did not take the entry out");
+        w.history->undo();
+        SavedWindow::catchUp();
+    }
+    if (listed(w) != full)
+        state.SkipWithError("the undo did not put the entry back");
+}
+
 // A click on Reset with the list full and a month charted; the undo that brings the list back
 // for the next reset is not measured.
 void BM_Reset(benchmark::State &state) {
@@ -268,9 +321,9 @@ BENCHMARK(BM_SelectAllAndCopy)
     ->Iterations(2)
     ->UseManualTime();
 BENCHMARK(BM_CopyFloor)->RangeMultiplier(10)->Range(1'000, 1'000'000);
-// BM_Paste, a paste of n lines into the list through the window, joins its floor here once the
-// program can paste; bench/run-all compares it with the floor when it is there.
+BENCHMARK(BM_Paste)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_PasteFloor)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+BENCHMARK(BM_Removal)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_Reset)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_UndoReset)
     ->RangeMultiplier(10)

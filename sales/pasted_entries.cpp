@@ -8,9 +8,9 @@
 #include "tab_separated.h"
 
 #include <QLocale>
-#include <QStringList>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace sales {
@@ -24,58 +24,103 @@ constexpr qsizetype kFields = 3; // brand, month, quantity
 constexpr std::array<QLatin1StringView, kFields> kHeaderRow = {
     QLatin1StringView("Merk Kendaraan"), QLatin1StringView("Bulan"), QLatin1StringView("Jumlah")};
 
+using Fields = std::vector<QStringView>;
+
+constexpr ItemNames kBrandNames(kBrandItems);
+constexpr ItemNames kMonthNames(kMonthItems);
+
 // The fields up to the last that is not empty, at least one.
-qsizetype fieldsWritten(const QStringList &fields) {
-    qsizetype count = fields.size();
-    while (count > 1 && fields[count - 1].isEmpty())
+qsizetype fieldsWritten(const Fields &fields) {
+    auto count = static_cast<qsizetype>(fields.size());
+    while (count > 1 && fields[static_cast<std::size_t>(count - 1)].isEmpty())
         --count;
     return count;
 }
 
-bool isHeaderRow(const QStringList &fields) {
+bool isHeaderRow(const Fields &fields) {
     if (fieldsWritten(fields) != kFields)
         return false;
-    for (qsizetype i = 0; i < kFields; ++i) {
-        if (fields[i].compare(kHeaderRow[static_cast<std::size_t>(i)], Qt::CaseInsensitive) != 0)
+    for (std::size_t i = 0; i < kHeaderRow.size(); ++i) {
+        if (fields[i].compare(kHeaderRow[i], Qt::CaseInsensitive) != 0)
             return false;
     }
     return true;
 }
 
-bool isEmptyLine(const QStringList &fields) {
+bool isEmptyLine(const Fields &fields) {
     return fields.size() == 1 && fields.front().isEmpty();
 }
 
-// The line as the inputs would hold it after the user typed its fields, put through the check
-// of a save.
-std::variant<SalesEntry, PasteRefusal> checkLine(const QStringList &fields, qsizetype line) {
+// Whether the text is empty or white space alone, as QString::trimmed() finds it.
+bool isBlank(QStringView text) noexcept {
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Reads pasted lines into entries, the brands each named once in the entries' table.
+class LineReader {
+public:
+    LineReader() { m_itemNumbers.fill(kUnnamed); }
+
+    // The line as the inputs would hold it after the user typed its fields, put through the
+    // check of a save (see checkEntry), and appended to the entries if it passes.
+    std::optional<PasteRefusal> append(const Fields &fields, qsizetype line);
+
+    StoredEntries entries;
+
+private:
+    static constexpr std::uint32_t kUnnamed = 0xFFFF'FFFF;
+
+    std::uint32_t brandNumber(QStringView brand, int item);
+
+    // The numbers of the brand items in the table, once named.
+    std::array<std::uint32_t, kBrandItems.size()> m_itemNumbers;
+    // The last brand typed otherwise, which the next line often names too.
+    QString m_lastTyped;
+    std::uint32_t m_lastTypedNumber = 0;
+};
+
+std::uint32_t LineReader::brandNumber(QStringView brand, int item) {
+    if (item >= 0) {
+        std::uint32_t &number = m_itemNumbers[static_cast<std::size_t>(item)];
+        if (number == kUnnamed)
+            number = entries.brandNumber(QString(kBrandItems[static_cast<std::size_t>(item)]));
+        return number;
+    }
+    if (m_lastTyped.isNull() || brand != m_lastTyped) {
+        m_lastTypedNumber = entries.brandNumber(brand);
+        m_lastTyped = entries.texts().text(m_lastTypedNumber);
+    }
+    return m_lastTypedNumber;
+}
+
+std::optional<PasteRefusal> LineReader::append(const Fields &fields, qsizetype line) {
     using Reason = PasteRefusal::Reason;
-    const QString &brand = fields[0];
-    const QString &month = fields[1];
-    const QString &quantity = fields[2];
-    const int brandIndex = itemNamed(kBrandItems, brand);
-    const int monthIndex = itemNamed(kMonthItems, month);
-    const QString brandText =
-        brandIndex >= 0 ? QString(kBrandItems[static_cast<std::size_t>(brandIndex)]) : brand;
-    EntryCheck check = checkEntry({brandIndex, brandText, monthIndex, quantity});
-    if (auto *entry = std::get_if<SalesEntry>(&check))
-        return std::move(*entry);
-    const auto &refusal = std::get<EntryRefusal>(check);
-    switch (refusal.input) {
-    case EntryRefusal::Input::Brand:
-        if (brand.trimmed().isEmpty())
-            return PasteRefusal{Reason::NoBrand, line};
-        return PasteRefusal{Reason::NotABrand, line, brand};
-    case EntryRefusal::Input::Month:
+    const QStringView brand = fields[0];
+    const QStringView month = fields[1];
+    const QStringView quantity = fields[2];
+    // A brand item is taken as the item; "-Pilih-" is none.
+    const int brandItem = kBrandNames.find(brand);
+    if (isBlank(brand))
+        return PasteRefusal{Reason::NoBrand, line};
+    if (brandItem == 0)
+        return PasteRefusal{Reason::NotABrand, line, brand.toString()};
+    const int monthItem = kMonthNames.find(month);
+    if (!isMonthIndex(monthItem)) {
         if (month.isEmpty())
             return PasteRefusal{Reason::NoMonth, line};
-        return PasteRefusal{Reason::NotAMonth, line, month};
-    case EntryRefusal::Input::Quantity:
-        if (refusal.reason == EntryRefusal::Reason::NotAnInteger)
-            return PasteRefusal{Reason::NotAnInteger, line, quantity};
-        return PasteRefusal{Reason::NoQuantity, line};
+        return PasteRefusal{Reason::NotAMonth, line, month.toString()};
     }
-    return PasteRefusal{Reason::NoQuantity, line};
+    if (quantity.isEmpty())
+        return PasteRefusal{Reason::NoQuantity, line};
+    const std::optional<std::int32_t> value = toInt32(quantity);
+    if (!value)
+        return PasteRefusal{Reason::NotAnInteger, line, quantity.toString()};
+    entries.appendInterned(brandNumber(brand, brandItem), monthItem, *value, quantity);
+    return std::nullopt;
 }
 
 } // namespace
@@ -113,14 +158,14 @@ QString PasteRefusal::messageQuoting(QStringView shown) const {
 
 PasteReading readPastedEntries(QStringView text, std::size_t room) {
     using Reason = PasteRefusal::Reason;
-    std::vector<SalesEntry> entries;
+    LineReader lines;
     TabSeparatedReader reader(text);
     // An empty line ends the entries only if no other line follows it: until one does, the
     // first of them.
     qsizetype emptyLineAt = 0;
     bool first = true;
     while (!reader.atEnd()) {
-        QStringList fields = reader.readRow();
+        const Fields &fields = reader.readCells();
         const qsizetype line = reader.rowLine();
         if (reader.rowHasUnclosedQuote())
             return PasteRefusal{Reason::UnclosedQuote, line};
@@ -133,18 +178,21 @@ PasteReading readPastedEntries(QStringView text, std::size_t room) {
         }
         if (emptyLineAt != 0)
             return PasteRefusal{Reason::EmptyLine, emptyLineAt};
+        const auto fieldCount = static_cast<qsizetype>(fields.size());
         const qsizetype count = fieldsWritten(fields);
-        if (fields.size() < kFields || count > kFields)
+        if (fieldCount < kFields || count > kFields)
             return PasteRefusal{
-                Reason::FieldCount, line, {}, fields.size() < kFields ? fields.size() : count};
-        std::variant<SalesEntry, PasteRefusal> checked = checkLine(fields, line);
-        if (auto *refusal = std::get_if<PasteRefusal>(&checked))
-            return std::move(*refusal);
-        if (entries.size() == room)
+                Reason::FieldCount, line, {}, fieldCount < kFields ? fieldCount : count};
+        if (lines.entries.size() == room) {
+            // Checked first, as a save is, then found to have no room.
+            if (std::optional<PasteRefusal> refusal = LineReader().append(fields, line))
+                return std::move(*refusal);
             return PasteRefusal{Reason::ListFull, line};
-        entries.push_back(std::get<SalesEntry>(std::move(checked)));
+        }
+        if (std::optional<PasteRefusal> refusal = lines.append(fields, line))
+            return std::move(*refusal);
     }
-    return entries;
+    return std::move(lines.entries);
 }
 
 } // namespace sales

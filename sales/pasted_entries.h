@@ -2,13 +2,13 @@
 #pragma once
 
 #include "sales_list.h"
+#include "stored_entries.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <cstddef>
 #include <variant>
-#include <vector>
 
 namespace sales {
 
@@ -45,7 +45,7 @@ struct PasteRefusal {
     bool operator==(const PasteRefusal &) const = default;
 };
 
-using PasteReading = std::variant<std::vector<SalesEntry>, PasteRefusal>;
+using PasteReading = std::variant<StoredEntries, PasteRefusal>;
 
 // The entries a pasted text makes, in order, or the first of its lines that makes none. The
 // text is read as the list's copy writes it and as spreadsheets put rows on the clipboard (see
@@ -57,7 +57,8 @@ using PasteReading = std::variant<std::vector<SalesEntry>, PasteRefusal>;
 // stored as the brand item it names, ignoring case, and otherwise as written; a month that
 // names a month item, ignoring case, stored as the item; and a quantity the integer rule
 // takes, stored as written. `room` is how many more entries the list can take: a line past
-// them is refused.
+// them is refused. The text is read in one pass, its entries stored as they come, compactly,
+// ready to be appended to the list.
 PasteReading readPastedEntries(QStringView text, std::size_t room);
 
 } // namespace sales

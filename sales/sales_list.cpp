@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_list.h"
 
+#include "integer_rule.h"
+#include "month_list.h"
+
 #include <algorithm>
-#include <iterator>
+#include <optional>
 #include <utility>
 
 namespace sales {
@@ -19,74 +22,70 @@ bool isTextRole(int role) {
 } // namespace
 
 SalesList::SalesList(QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_rows(kDesignedDataRows) {}
+    : QAbstractTableModel(parent) {}
 
 void SalesList::prepare() {
     beginResetModel();
-    m_Baris = 1;
+    m_prepared = true;
     m_columnCount = kColumns;
-    // A fresh vector rather than clear(), which would keep the storage of the longest list.
-    m_rows = std::vector<Row>(kDesignedDataRows);
+    // A fresh store with a table of its own; the texts of entries taken out before stay with
+    // those entries.
+    m_entries = StoredEntries();
+    m_modelRows = kDesignedDataRows;
     m_header = {u"Merk Kendaraan"_s, u"Bulan"_s, u"Jumlah"_s};
     endResetModel();
 }
 
-void SalesList::writeEntry(const SalesEntry &entry) {
-    if (m_Baris == 0 || m_Baris > kMaxDataRows)
-        return;
-    // The counter starts at grid row 1 with four data rows and each entry advances it by one,
-    // so it names an existing data row or the first one past the last.
-    const std::size_t dataRow = m_Baris - 1;
+bool SalesList::writeEntry(const SalesEntry &entry) {
+    const std::size_t dataRow = m_entries.size();
+    if (!m_prepared || !hasRoom(dataRow, 1))
+        return false;
+    const int month = monthNumber(entry.month);
+    const std::optional<std::int32_t> quantity = toInt32(entry.quantity);
+    if (month == 0 || !quantity)
+        return false;
     const int row = static_cast<int>(dataRow);
-    Row cells{entry.brand, entry.month, entry.quantity};
-    if (dataRow < m_rows.size()) {
-        m_rows[dataRow] = std::move(cells);
-        ++m_Baris;
+    if (dataRow < m_modelRows) {
+        m_entries.append(entry.brand, month, *quantity, entry.quantity);
         rowsWereChanged(row, row);
     } else {
         beginInsertRows({}, row, row);
-        m_rows.push_back(std::move(cells));
-        ++m_Baris;
+        m_entries.append(entry.brand, month, *quantity, entry.quantity);
+        ++m_modelRows;
         endInsertRows();
     }
     emit entriesWritten(row, row);
+    return true;
 }
 
-bool SalesList::appendEntries(const std::vector<SalesEntry> &entries) {
+bool SalesList::appendEntries(StoredEntries &&entries) {
+    StoredEntries coming = std::move(entries);
     const std::size_t had = entryCount();
-    if (m_Baris == 0 || !hasRoom(had, entries.size()))
+    if (!m_prepared || !hasRoom(had, coming.size()))
         return false;
-    if (entries.empty())
+    if (coming.empty())
         return true;
-    const auto rowOf = [](const SalesEntry &entry) {
-        return Row{entry.brand, entry.month, entry.quantity};
-    };
+    const std::size_t count = coming.size();
     // The empty designed rows first, then the rows the list grows by.
-    const std::size_t filled = std::min(entries.size(), m_rows.size() - had);
-    for (std::size_t i = 0; i < filled; ++i)
-        m_rows[had + i] = rowOf(entries[i]);
+    const std::size_t filled = std::min(count, m_modelRows - had);
     if (filled > 0) {
-        m_Baris += filled;
+        m_entries.putIn(had, coming.takeOut(0, filled));
         rowsWereChanged(static_cast<int>(had), static_cast<int>(had + filled - 1));
     }
-    if (filled < entries.size()) {
-        const int first = static_cast<int>(m_rows.size());
-        beginInsertRows({}, first, static_cast<int>(had + entries.size() - 1));
-        m_rows.reserve(had + entries.size());
-        std::transform(entries.begin() + static_cast<std::ptrdiff_t>(filled), entries.end(),
-                       std::back_inserter(m_rows), rowOf);
-        m_Baris += entries.size() - filled;
+    if (filled < count) {
+        beginInsertRows({}, static_cast<int>(m_modelRows), static_cast<int>(had + count - 1));
+        m_entries.putIn(m_entries.size(), std::move(coming));
+        m_modelRows = had + count;
         endInsertRows();
     }
-    emit entriesWritten(static_cast<int>(had), static_cast<int>(had + entries.size() - 1));
+    emit entriesWritten(static_cast<int>(had), static_cast<int>(had + count - 1));
     return true;
 }
 
 std::size_t SalesList::RemovedEntries::count() const noexcept {
     std::size_t n = 0;
     for (const Run &run : runs)
-        n += run.rows.size();
+        n += run.entries.size();
     return n;
 }
 
@@ -124,14 +123,12 @@ SalesList::RemovedEntries SalesList::removeEntries(std::vector<RowSpan> spans) {
     // From the bottom up, so that the rows of the runs above stay where they were.
     for (std::size_t i = runs.size(); i-- > 0;) {
         const RowSpan run = runs[i];
-        const auto begin = m_rows.begin() + run.first;
-        const auto end = m_rows.begin() + run.last + 1;
+        const auto count = static_cast<std::size_t>(run.last - run.first + 1);
         RemovedEntries::Run &taken = removed.runs[i];
         taken.first = static_cast<std::size_t>(run.first);
         beginRemoveRows({}, run.first, run.last);
-        taken.rows.assign(std::make_move_iterator(begin), std::make_move_iterator(end));
-        m_rows.erase(begin, end);
-        m_Baris -= taken.rows.size();
+        taken.entries = m_entries.takeOut(taken.first, count);
+        m_modelRows -= count;
         endRemoveRows();
     }
     keepEmptyRowsFor(entryCount());
@@ -140,7 +137,7 @@ SalesList::RemovedEntries SalesList::removeEntries(std::vector<RowSpan> spans) {
 
 void SalesList::putBack(RemovedEntries &&removed) {
     const std::size_t count = removed.count();
-    if (m_Baris == 0 || count == 0 || !hasRoom(entryCount(), count))
+    if (!m_prepared || count == 0 || !hasRoom(entryCount(), count))
         return;
     // The empty rows the entries will stand in go first, then each run comes back in its
     // place, from the top down: the rows above a run are back by then.
@@ -148,14 +145,13 @@ void SalesList::putBack(RemovedEntries &&removed) {
     const auto first = static_cast<int>(removed.runs.front().first);
     auto last = first;
     for (RemovedEntries::Run &run : removed.runs) {
-        const auto at = static_cast<std::ptrdiff_t>(run.first);
-        const auto size = static_cast<std::ptrdiff_t>(run.rows.size());
-        beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + size - 1));
-        m_rows.insert(m_rows.begin() + at, std::make_move_iterator(run.rows.begin()),
-                      std::make_move_iterator(run.rows.end()));
-        m_Baris += run.rows.size();
+        const auto at = static_cast<int>(run.first);
+        const auto size = static_cast<int>(run.entries.size());
+        beginInsertRows({}, at, at + size - 1);
+        m_entries.putIn(run.first, std::move(run.entries));
+        m_modelRows += static_cast<std::size_t>(size);
         endInsertRows();
-        last = static_cast<int>(at + size - 1);
+        last = at + size - 1;
     }
     removed.runs.clear();
     emit entriesWritten(first, last);
@@ -164,50 +160,68 @@ void SalesList::putBack(RemovedEntries &&removed) {
 void SalesList::keepEmptyRowsFor(std::size_t entries) {
     const std::size_t has = entryCount();
     const std::size_t wanted = entries >= kDesignedDataRows ? 0 : kDesignedDataRows - entries;
-    const std::size_t empty = m_rows.size() - has;
+    const std::size_t empty = m_modelRows - has;
     if (empty < wanted) {
-        const auto first = static_cast<int>(m_rows.size());
+        const auto first = static_cast<int>(m_modelRows);
         beginInsertRows({}, first, first + static_cast<int>(wanted - empty) - 1);
-        m_rows.resize(has + wanted);
+        m_modelRows = has + wanted;
         endInsertRows();
     } else if (empty > wanted) {
         const auto first = static_cast<int>(has + wanted);
-        beginRemoveRows({}, first, static_cast<int>(m_rows.size()) - 1);
-        m_rows.resize(has + wanted);
+        beginRemoveRows({}, first, static_cast<int>(m_modelRows) - 1);
+        m_modelRows = has + wanted;
         endRemoveRows();
     }
 }
 
 void SalesList::removeLastEntry() {
-    if (m_Baris <= 1)
+    if (m_entries.empty())
         return;
-    const std::size_t dataRow = m_Baris - 2;
+    const std::size_t dataRow = m_entries.size() - 1;
     const int row = static_cast<int>(dataRow);
-    if (m_rows.size() > kDesignedDataRows && dataRow == m_rows.size() - 1) {
+    if (m_modelRows > kDesignedDataRows && dataRow == m_modelRows - 1) {
         beginRemoveRows({}, row, row);
-        m_rows.pop_back();
-        --m_Baris;
+        m_entries.removeLast();
+        --m_modelRows;
         endRemoveRows();
     } else {
-        m_rows[dataRow] = Row{};
-        --m_Baris;
+        m_entries.removeLast();
         rowsWereChanged(row, row);
     }
 }
 
 SalesList::Contents SalesList::takeContents() {
     Contents taken;
-    taken.rows = std::move(m_rows);
-    taken.baris = m_Baris;
+    taken.entries = std::move(m_entries);
+    taken.prepared = m_prepared;
     prepare();
     return taken;
 }
 
 void SalesList::restoreContents(Contents &&contents) {
     beginResetModel();
-    m_rows = std::move(contents.rows);
-    m_Baris = contents.baris;
+    m_entries = std::move(contents.entries);
+    m_prepared = contents.prepared;
+    m_modelRows = std::max(m_entries.size(), kDesignedDataRows);
     endResetModel();
+}
+
+QString SalesList::cell(int column, std::size_t row) const {
+    if (column < 0 || column >= kColumns)
+        return {};
+    if (row == 0)
+        return m_header[static_cast<std::size_t>(column)];
+    const std::size_t entry = row - 1;
+    if (entry >= m_entries.size())
+        return {};
+    switch (column) {
+    case 0:
+        return m_entries.brand(entry);
+    case 1:
+        return m_entries.month(entry);
+    default:
+        return m_entries.quantity(entry);
+    }
 }
 
 void SalesList::rowsWereChanged(int first, int last) {
@@ -216,13 +230,8 @@ void SalesList::rowsWereChanged(int first, int last) {
     emit headerDataChanged(Qt::Vertical, first, last);
 }
 
-const QString &SalesList::emptyCell() noexcept {
-    static const QString empty;
-    return empty;
-}
-
 int SalesList::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_modelRows);
 }
 
 int SalesList::columnCount(const QModelIndex &parent) const {
@@ -232,7 +241,7 @@ int SalesList::columnCount(const QModelIndex &parent) const {
 QVariant SalesList::data(const QModelIndex &index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !isTextRole(role))
         return {};
-    const QString &text = cell(index.column(), static_cast<std::size_t>(index.row()) + 1);
+    const QString text = cell(index.column(), static_cast<std::size_t>(index.row()) + 1);
     // A screen reader says nothing for a cell with no text, so the user could not tell an empty
     // cell from a missed one: it reads "kosong" (empty) instead, and still shows nothing.
     if (role == Qt::AccessibleTextRole && text.isEmpty())

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "month_totals.h"
+#include "stored_entries.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -10,14 +13,6 @@
 #include <vector>
 
 namespace sales {
-
-struct SalesEntry {
-    QString brand;
-    QString month;
-    QString quantity;
-
-    bool operator==(const SalesEntry &) const = default;
-};
 
 // The sales list: the cells of the sales grid and the counter of the next data row to write.
 //
@@ -33,6 +28,12 @@ struct SalesEntry {
 // Whatever changes it, the list keeps its shape: the entries stand in the data rows from grid
 // row 1 on with no gap, the counter names the row after the last of them, and the list has
 // its four designed data rows at least, those past the entries empty.
+//
+// An entry is kept in a few bytes (see StoredEntries): its month and quantity as numbers, its
+// brand and any quantity typed otherwise than plainly as numbers in a table of the texts; the
+// texts a cell shows are made as they are asked for. The month totals are kept with the
+// entries, so the chart reads them at once. So the list holds only entries whose month is a
+// month item and whose quantity is an integer, as the check of a save and of a paste makes them.
 class SalesList final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesList)
@@ -51,19 +52,17 @@ public:
         return entries <= kMaxDataRows && more <= kMaxDataRows - entries;
     }
 
-private:
-    using Row = std::array<QString, kColumns>;
-
-public:
     explicit SalesList(QObject *parent = nullptr);
 
     // Empties the list, writes the headers and points the counter at grid row 1. The storage
     // of a grown list goes back with its rows.
     void prepare();
 
-    // Writes the entry into grid row Baris() and advances the counter. Before the list is
-    // first prepared it has no data row to write to, and the entry is not written.
-    void writeEntry(const SalesEntry &entry);
+    // Writes the entry into grid row Baris() and advances the counter; whether it was written.
+    // Before the list is first prepared it has no data row to write to, and an entry whose
+    // month is no month item's text ("MARET") or whose quantity the integer rule refuses is no
+    // entry of the list: neither is written.
+    bool writeEntry(const SalesEntry &entry);
 
     // Takes back the entry written last: its row is emptied, or removed where the list grew
     // for it, and the counter points at it again. With no entry written, nothing changes.
@@ -72,7 +71,8 @@ public:
     // Writes the entries after the last one, in order, as one change of the model: the empty
     // designed rows they fill change, the rows past them come in together. Nothing is written
     // before the list is first prepared, or when the entries do not all fit; whether they were.
-    bool appendEntries(const std::vector<SalesEntry> &entries);
+    // What `entries` held is moved into the list either way.
+    bool appendEntries(StoredEntries &&entries);
 
     // Model rows, first to last.
     struct RowSpan {
@@ -91,7 +91,7 @@ public:
         friend class SalesList;
         struct Run {
             std::size_t first; // the data row the run began at
-            std::vector<Row> rows;
+            StoredEntries entries;
         };
         std::vector<Run> runs; // from the top down
     };
@@ -107,16 +107,16 @@ public:
     // was left by that removal.
     void putBack(RemovedEntries &&removed);
 
-    // What a prepared list holds: its rows and its counter, taken out whole and put back whole,
-    // so that a reset can be undone without copying a text.
+    // What a prepared list holds, its entries with their texts and totals, taken out whole and
+    // put back whole, so that a reset can be undone without copying an entry.
     class Contents {
     public:
         Contents() = default;
 
     private:
         friend class SalesList;
-        std::vector<Row> rows;
-        std::size_t baris = 0;
+        StoredEntries entries;
+        bool prepared = false;
     };
     // Prepares the list, as prepare() does, and hands over what it held.
     Contents takeContents();
@@ -124,25 +124,21 @@ public:
     void restoreContents(Contents &&contents);
 
     // The grid row the next entry goes to: 0 before the list is first prepared.
-    std::size_t Baris() const noexcept { return m_Baris; }
-    std::size_t entryCount() const noexcept { return m_Baris > 0 ? m_Baris - 1 : 0; }
+    std::size_t Baris() const noexcept { return m_prepared ? m_entries.size() + 1 : 0; }
+    std::size_t entryCount() const noexcept { return m_entries.size(); }
+    // The entries themselves, in order: data row r is entry r.
+    const StoredEntries &entries() const noexcept { return m_entries; }
+    // The totals of the months over every entry.
+    const MonthTotals &monthTotals() const noexcept { return m_entries.totals(); }
 
-    // A reference, so that a scan over a long list copies no text; the empty string for a
-    // cell never written or emptied, and for every cell outside the three columns.
-    const QString &cell(int column, std::size_t row) const noexcept {
-        if (column < 0 || column >= kColumns)
-            return emptyCell();
-        const auto c = static_cast<std::size_t>(column);
-        if (row == 0)
-            return m_header[c];
-        return row <= m_rows.size() ? m_rows[row - 1][c] : emptyCell();
-    }
+    // The text of the cell as the grid shows it: the brand as saved, the month item's text,
+    // the quantity as typed; the empty string for a cell never written or emptied, and for
+    // every cell outside the three columns.
+    QString cell(int column, std::size_t row) const;
 
     // Grid rows, the header row included.
-    std::size_t gridRowCount() const noexcept { return m_rows.size() + 1; }
+    std::size_t gridRowCount() const noexcept { return m_modelRows + 1; }
     int gridColumnCount() const noexcept { return m_columnCount; }
-    // The data rows the list keeps storage for, written or not: at least as many as it has.
-    std::size_t heldDataRows() const noexcept { return m_rows.capacity(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -157,7 +153,6 @@ signals:
     void entriesWritten(int first, int last);
 
 private:
-    static const QString &emptyCell() noexcept;
     // Tells the views that data rows' texts changed, as drawn and as read, and with them the
     // rows' headers.
     void rowsWereChanged(int first, int last);
@@ -165,10 +160,12 @@ private:
     // entries would leave of the designed rows.
     void keepEmptyRowsFor(std::size_t entries);
 
-    Row m_header;
-    std::vector<Row> m_rows;
+    std::array<QString, kColumns> m_header;
+    StoredEntries m_entries;
+    // The model's rows: the entries, then empty rows up to the designed four.
+    std::size_t m_modelRows = kDesignedDataRows;
     int m_columnCount = kDesignedColumns;
-    std::size_t m_Baris = 0;
+    bool m_prepared = false;
 };
 
 } // namespace sales

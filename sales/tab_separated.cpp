@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_separated.h"
 
+#include "sales_list.h"
+#include "stored_entries.h"
+
+#include <algorithm>
+
 namespace sales {
 
 namespace {
 
-bool needsQuotes(const QString &cell) {
+bool needsQuotes(QStringView cell) {
     for (const QChar c : cell) {
         if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'"')
             return true;
@@ -31,7 +36,123 @@ bool endsCell(QChar c) noexcept {
     return c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+// The length of the cell as appendCell() writes it.
+qsizetype writtenLength(QStringView cell) {
+    if (!needsQuotes(cell))
+        return cell.size();
+    return cell.size() + 2 + cell.count(u'"');
+}
+
+// The cell as appendCell() writes it, into text that has room for it; past the end of it.
+char16_t *writeCell(char16_t *out, QStringView cell) {
+    if (!needsQuotes(cell))
+        return std::copy(cell.utf16(), cell.utf16() + cell.size(), out);
+    *out++ = u'"';
+    for (const QChar c : cell) {
+        if (c == u'"')
+            *out++ = u'"';
+        *out++ = c.unicode();
+    }
+    *out++ = u'"';
+    return out;
+}
+
+// The cells of a list's entries as they are written: the texts of the list's table are looked
+// at once each, however many entries name them.
+class EntryCells {
+public:
+    explicit EntryCells(const StoredEntries &entries)
+        : m_entries(entries)
+        , m_lengths(entries.texts().size(), -1) {}
+
+    bool holds(int row, int column) const noexcept {
+        return row >= 0 && static_cast<std::size_t>(row) < m_entries.size() && column >= 0 &&
+               column < SalesList::kColumns;
+    }
+
+    qsizetype length(int row, int column) {
+        const StoredEntry &entry = m_entries[static_cast<std::size_t>(row)];
+        switch (column) {
+        case 0:
+            return textLength(entry.brand);
+        case 1:
+            return monthText(entry.month).size();
+        default:
+            return entry.quantityText == StoredEntry::kPlainQuantity
+                       ? decimalLength(entry.quantity)
+                       : textLength(entry.quantityText);
+        }
+    }
+
+    char16_t *write(char16_t *out, int row, int column) const {
+        const StoredEntry &entry = m_entries[static_cast<std::size_t>(row)];
+        switch (column) {
+        case 0:
+            return writeCell(out, m_entries.texts().text(entry.brand));
+        case 1:
+            return writeCell(out, monthText(entry.month));
+        default:
+            if (entry.quantityText == StoredEntry::kPlainQuantity)
+                return out + writeDecimal(entry.quantity, out);
+            return writeCell(out, m_entries.texts().text(entry.quantityText));
+        }
+    }
+
+private:
+    qsizetype textLength(std::uint32_t number) {
+        qsizetype &length = m_lengths[number];
+        if (length < 0)
+            length = writtenLength(m_entries.texts().text(number));
+        return length;
+    }
+
+    const StoredEntries &m_entries;
+    std::vector<qsizetype> m_lengths;
+};
+
 } // namespace
+
+QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow,
+                          const std::function<bool(int row, int column)> &copied) {
+    EntryCells cells(list.entries());
+    const auto isCopied = [&](int row, int column) {
+        return cells.holds(row, column) && (!copied || copied(row, column));
+    };
+    const qsizetype columns = std::max(block.right - block.left + 1, 0);
+    const qsizetype rows = std::max(block.bottom - block.top + 1, 0);
+    if (columns == 0)
+        return {};
+    // Between the cells of a row a tab, after each row a line break.
+    qsizetype length = (rows + (headerRow ? 1 : 0)) * columns;
+    if (headerRow) {
+        for (int column = block.left; column <= block.right; ++column)
+            length += writtenLength(list.cell(column, 0));
+    }
+    for (int row = block.top; row <= block.bottom; ++row) {
+        for (int column = block.left; column <= block.right; ++column) {
+            if (isCopied(row, column))
+                length += cells.length(row, column);
+        }
+    }
+    QString text(length, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto endCell = [&](int column) { *out++ = column == block.right ? u'\n' : u'\t'; };
+    if (headerRow) {
+        for (int column = block.left; column <= block.right; ++column) {
+            out = writeCell(out, list.cell(column, 0));
+            endCell(column);
+        }
+    }
+    for (int row = block.top; row <= block.bottom; ++row) {
+        for (int column = block.left; column <= block.right; ++column) {
+            if (isCopied(row, column))
+                out = cells.write(out, row, column);
+            endCell(column);
+        }
+    }
+    Q_ASSERT(out == reinterpret_cast<char16_t *>(text.data()) + text.size());
+    return text;
+}
 
 QString tabSeparated(const QList<QStringList> &rows) {
     QString text;
@@ -62,13 +183,7 @@ bool TabSeparatedReader::skipLineBreak() noexcept {
     return true;
 }
 
-QString TabSeparatedReader::readCell() {
-    const qsizetype start = m_at;
-    if (atEnd() || m_text[m_at] != u'"') {
-        while (!atEnd() && !endsCell(m_text[m_at]))
-            ++m_at;
-        return m_text.sliced(start, m_at - start).toString();
-    }
+QStringView TabSeparatedReader::readQuotedCell() {
     QString cell;
     ++m_at; // past the opening quote
     bool closed = false;
@@ -98,29 +213,41 @@ QString TabSeparatedReader::readCell() {
     }
     if (!closed) {
         m_unclosedQuote = true;
-        return cell;
+    } else {
+        // Anything between the closing quote and the end of the cell belongs to the cell.
+        const qsizetype rest = m_at;
+        while (!atEnd() && !endsCell(m_text[m_at]))
+            ++m_at;
+        cell += m_text.sliced(rest, m_at - rest);
     }
-    // Anything between the closing quote and the end of the cell belongs to the cell.
-    const qsizetype rest = m_at;
-    while (!atEnd() && !endsCell(m_text[m_at]))
-        ++m_at;
-    cell += m_text.sliced(rest, m_at - rest);
-    return cell;
+    // The string's characters stay where they are as the vector of strings grows.
+    m_quotedCells.push_back(std::move(cell));
+    return m_quotedCells.back();
 }
 
-QStringList TabSeparatedReader::readRow() {
+const std::vector<QStringView> &TabSeparatedReader::readCells() {
     m_unclosedQuote = false;
+    m_cells.clear();
+    m_quotedCells.clear();
     if (atEnd())
-        return {};
+        return m_cells;
     m_rowLine = m_line;
-    QStringList row;
+    const char16_t *const text = m_text.utf16();
     for (;;) {
-        row.append(readCell());
-        if (atEnd() || m_text[m_at] != u'\t')
+        m_cells.push_back(m_at != m_text.size() && text[m_at] == u'"' ? readQuotedCell()
+                                                                      : readPlainCell());
+        if (m_at == m_text.size() || text[m_at] != u'\t')
             break;
         ++m_at; // past the tab
     }
     skipLineBreak();
+    return m_cells;
+}
+
+QStringList TabSeparatedReader::readRow() {
+    QStringList row;
+    for (const QStringView cell : readCells())
+        row.append(cell.toString());
     return row;
 }
 

@@ -6,13 +6,33 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <vector>
+
 namespace sales {
+
+class SalesList;
 
 // Cells as a spreadsheet takes them from the clipboard: a line for each row, a tab between the
 // cells of a row. A cell that holds a tab, a line break or a double quote is put in double
 // quotes, its own double quotes doubled, so that it comes out of the spreadsheet exactly as it
 // went in; every other cell is written as it stands.
 QString tabSeparated(const QList<QStringList> &rows);
+
+// A block of the list's cells: model rows top to bottom, columns left to right.
+struct CellBlock {
+    int top = 0;
+    int bottom = -1;
+    int left = 0;
+    int right = -1;
+};
+
+// The cells of the block as tabSeparated() writes them, straight from the list, in one pass
+// over its entries into a text of the size reserved for it: with `headerRow`, the list's
+// header row (of the block's columns) first. Where `copied` is given, a cell it refuses is
+// written empty; otherwise every cell of the block is copied.
+QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow,
+                          const std::function<bool(int row, int column)> &copied = {});
 
 // Reads rows of cells, one at a time, from tab-separated text as tabSeparated() writes it and
 // as spreadsheets and editors put it on the clipboard: a line ends with LF, CR LF or CR, and a
@@ -27,6 +47,10 @@ public:
     bool atEnd() const noexcept { return m_at == m_text.size(); }
     // The next row's cells; an empty line is a row of one empty cell. At the end, no cell.
     QStringList readRow();
+    // The same, each cell a view: into the text, or for a quoted cell into the reader's own copy
+    // of it, which lasts until the next row is read. Nothing is copied for a cell that is not
+    // quoted, so a long text is read without a string made for each cell.
+    const std::vector<QStringView> &readCells();
     // The line of the text the row read last begins on, counted from 1 as an editor counts
     // them: a quoted cell that holds line breaks makes its row span several.
     qsizetype rowLine() const noexcept { return m_rowLine; }
@@ -35,7 +59,21 @@ public:
     bool rowHasUnclosedQuote() const noexcept { return m_unclosedQuote; }
 
 private:
-    QString readCell();
+    // A cell that is not quoted runs to the next tab or line break.
+    QStringView readPlainCell() noexcept {
+        const char16_t *const text = m_text.utf16();
+        const qsizetype end = m_text.size();
+        const qsizetype start = m_at;
+        qsizetype at = start;
+        // Most characters come after the tab and the line breaks in the code table: one
+        // comparison tells that they end no cell.
+        while (at != end &&
+               (text[at] > u'\r' || (text[at] != u'\t' && text[at] != u'\n' && text[at] != u'\r')))
+            ++at;
+        m_at = at;
+        return QStringView(text + start, at - start);
+    }
+    QStringView readQuotedCell();
     // Past the line break at the reading position, if one stands there; whether one did.
     bool skipLineBreak() noexcept;
 
@@ -44,6 +82,8 @@ private:
     qsizetype m_line = 1;
     qsizetype m_rowLine = 0;
     bool m_unclosedQuote = false;
+    std::vector<QStringView> m_cells;
+    std::vector<QString> m_quotedCells; // the row's quoted cells, unquoted
 };
 
 // Every row of the text, cell for cell, as TabSeparatedReader reads them: from a text that

@@ -3,6 +3,8 @@
 
 #include "tab_separated.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -12,10 +14,10 @@ constexpr QLatin1StringView kHtml = "text/html"_L1;
 
 } // namespace
 
-CopiedCells::CopiedCells(const QList<QStringList> &rows, sales::HtmlTableLayout layout)
-    : m_text(sales::tabSeparated(rows))
+CopiedCells::CopiedCells(QString text, qsizetype rowCount, sales::HtmlTableLayout layout)
+    : m_text(std::move(text))
     , m_layout(layout)
-    , m_rowCount(layout.headerRow && !rows.isEmpty() ? rows.size() - 1 : rows.size()) {}
+    , m_rowCount(rowCount) {}
 
 QStringList CopiedCells::formats() const {
     return {kPlainText, kHtml};

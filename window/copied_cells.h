@@ -3,7 +3,6 @@
 
 #include "html_table.h"
 
-#include <QList>
 #include <QMimeData>
 #include <QString>
 #include <QStringList>
@@ -20,7 +19,9 @@ class CopiedCells final : public QMimeData {
     Q_DISABLE_COPY_MOVE(CopiedCells)
 
 public:
-    CopiedCells(const QList<QStringList> &rows, sales::HtmlTableLayout layout);
+    // The cells as tab-separated lines (see sales::tabSeparated()), `rowCount` rows of them
+    // below any header row.
+    CopiedCells(QString text, qsizetype rowCount, sales::HtmlTableLayout layout);
 
     QStringList formats() const override;
     // The rows copied, below the header row when there is one.

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,19 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// A completer with no items that a field holds only while it is given to its drop-down, one
+// for the application.
+QCompleter *noCompleter() {
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
+} // namespace
+
 DropDown::DropDown(QWidget *parent)
     : QComboBox(parent) {
     [[maybe_unused]] static const bool accessibleInstalled = [] {
@@ -25,13 +39,14 @@ DropDown::DropDown(QWidget *parent)
         return true;
     }();
     auto *field = new DropDownField(this);
-    setLineEdit(field);
     // The drop-down completes by itself (complete()). Qt's inline completer, which QComboBox
-    // gives its field, writes the completed text with setText(), which empties the field's undo:
-    // the typing could never be undone.
-    const QPointer<QCompleter> completer = field->completer();
-    setCompleter(nullptr);
-    delete completer; // unless Qt has deleted it with the setting
+    // gives a field that has none, writes the completed text with setText(), which empties the
+    // field's undo: the typing could never be undone. So the field comes with a completer that
+    // has no items, and goes without one: QComboBox builds none, which would cost each
+    // drop-down a completion model over its items at start.
+    field->setCompleter(noCompleter());
+    setLineEdit(field);
+    field->setCompleter(nullptr);
 
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);

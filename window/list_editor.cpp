@@ -46,7 +46,7 @@ void ListEditor::paste() {
         showPasteRefusal(m_window, *refusal);
         return;
     }
-    auto &entries = std::get<std::vector<sales::SalesEntry>>(read);
+    auto &entries = std::get<sales::StoredEntries>(read);
     // A text of no entries, a header row alone, changes nothing and is no step.
     if (entries.empty())
         return;

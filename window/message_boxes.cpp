@@ -5,7 +5,6 @@
 #include "integer_rule.h"
 #include "pasted_entries.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QString>
@@ -67,10 +66,6 @@ void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal) {
         execNotAnIntegerBox(parent, u"Error"_s, refusal.quantity);
     else
         execMessageBox(parent, u"Error"_s, refusal.message());
-}
-
-void showNotAnIntegerError(QWidget *parent, const QString &quantity) {
-    execNotAnIntegerBox(parent, QCoreApplication::applicationName(), quantity);
 }
 
 void showPasteRefusal(QWidget *parent, const sales::PasteRefusal &refusal) {

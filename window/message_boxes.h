@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QString;
 class QWidget;
 
 namespace sales {
@@ -18,11 +17,6 @@ struct PasteRefusal;
 // error icon. An incomplete entry's message is shown exactly as it is; a quantity that is no
 // integer is reported as the error display reports it, with its closing period.
 void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal);
-
-// What the error display shows when a command stops at a quantity that is no integer:
-// captioned with the application's name, with the error icon, the integer rule's message
-// ending in a period.
-void showNotAnIntegerError(QWidget *parent, const QString &quantity);
 
 // The standard error dialog for a paste that adds nothing to the list, captioned "Error", with
 // the error icon: the line refused and what is wrong with it, and that no entry was pasted.

@@ -58,21 +58,25 @@ void RemoveEntriesCommand::undo() {
     m_list->putBack(std::move(m_removed));
 }
 
-PasteEntriesCommand::PasteEntriesCommand(sales::SalesList *list,
-                                         std::vector<sales::SalesEntry> entries)
+PasteEntriesCommand::PasteEntriesCommand(sales::SalesList *list, sales::StoredEntries entries)
     : m_list(list)
-    , m_entries(std::move(entries)) {
-    setText(stepText(u"Tempel %1 entri"_s.arg(m_entries.size())));
+    , m_count(entries.size())
+    , m_pasted(std::move(entries)) {
+    setText(stepText(u"Tempel %1 entri"_s.arg(m_count)));
 }
 
 void PasteEntriesCommand::redo() {
-    m_firstRow = m_list->entryCount();
-    m_written = m_list->appendEntries(m_entries);
+    if (!std::exchange(m_doneOnce, true)) {
+        m_firstRow = m_list->entryCount();
+        m_written = m_list->appendEntries(std::move(m_pasted));
+    } else if (m_written) {
+        m_list->putBack(std::move(m_taken));
+    }
 }
 
 void PasteEntriesCommand::undo() {
-    if (!m_written || m_entries.empty())
+    if (!m_written || m_count == 0)
         return;
     const auto first = static_cast<int>(m_firstRow);
-    m_list->removeEntries({{first, first + static_cast<int>(m_entries.size()) - 1}});
+    m_taken = m_list->removeEntries({{first, first + static_cast<int>(m_count) - 1}});
 }

@@ -59,17 +59,22 @@ private:
 };
 
 // What a paste does to the sales list, as a step the user can undo and do again: the entries
-// are written after the last one, and taken back on undo. Its text: "Tempel 3 entri".
+// are written after the last one, taken out on undo and put back on redo, each time without an
+// entry being copied. While the step is done it holds nothing of the entries. Its text:
+// "Tempel 3 entri".
 class PasteEntriesCommand final : public QUndoCommand {
 public:
-    PasteEntriesCommand(sales::SalesList *list, std::vector<sales::SalesEntry> entries);
+    PasteEntriesCommand(sales::SalesList *list, sales::StoredEntries entries);
 
     void redo() override;
     void undo() override;
 
 private:
     sales::SalesList *m_list;
-    std::vector<sales::SalesEntry> m_entries;
-    std::size_t m_firstRow = 0; // where the entries went, once done
+    std::size_t m_count;
+    sales::StoredEntries m_pasted;            // until first done
+    sales::SalesList::RemovedEntries m_taken; // while undone
+    std::size_t m_firstRow = 0;               // where the entries went, once done
+    bool m_doneOnce = false;
     bool m_written = false;
 };

@@ -6,12 +6,14 @@
 #include "grid_cell_delegate.h"
 #include "grid_header.h"
 #include "sales_list.h"
+#include "tab_separated.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,6 +75,10 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     // The list comes once the headers are as designed, so that they measure it in their own
     // style from the first.
     setModel(list);
+    // The header shows no selection, and is given none to look at: with the grid's, Qt's header
+    // asks whether each column it draws is selected, which Qt works out by a pass over every
+    // row, all of a long list after Ctrl+A, each time the header is drawn.
+    header->setSelectionModel(new QItemSelectionModel(list, header));
 
     // The grid's commands: their keys work while the grid has the focus, and its context menu
     // lists them with their keys, in the order of a text field's menu.
@@ -149,58 +156,74 @@ void SalesGrid::addWindowCommands(const QList<QAction *> &commands) {
 }
 
 std::unique_ptr<CopiedCells> SalesGrid::selectedCells() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
+    if (!m_list)
         return nullptr;
-    const QAbstractItemModel *list = model();
-    const bool wholeList = wholeListSelected();
-    QList<QStringList> rows;
-    int top = 0;
-    int bottom = 0;
-    int left = 0;
-    int right = list->columnCount() - 1;
+    // The ranges of the selection, never a list of its cells: Ctrl+A selects every cell of a
+    // long list in one range.
+    const QItemSelection selection = selectedCellRanges();
+    if (selection.isEmpty())
+        return nullptr;
+    const bool wholeList = wholeListSelected(selection);
+    sales::CellBlock block;
+    std::function<bool(int, int)> copied;
     if (wholeList) {
-        // The whole list: its headers, then every row up to the last that holds anything.
-        QStringList headers;
-        for (int column = left; column <= right; ++column)
-            headers.append(list->headerData(column, Qt::Horizontal).toString());
-        rows.append(headers);
-        bottom = lastRowHoldingAnything();
+        // The whole list: its headers, then every row that holds an entry, brands included.
+        block = {0, static_cast<int>(m_list->entryCount()) - 1, 0, m_list->columnCount() - 1};
     } else {
-        // A range: the rectangle the selected cells fill.
-        top = bottom = selected.front().row();
-        left = right = selected.front().column();
-        for (const QModelIndex &cell : selected) {
-            top = std::min(top, cell.row());
-            bottom = std::max(bottom, cell.row());
-            left = std::min(left, cell.column());
-            right = std::max(right, cell.column());
+        // A range: the rectangle the selected cells fill, the cells in it not selected left
+        // empty.
+        block = {selection.front().top(), selection.front().bottom(), selection.front().left(),
+                 selection.front().right()};
+        for (const QItemSelectionRange &range : selection) {
+            block.top = std::min(block.top, range.top());
+            block.bottom = std::max(block.bottom, range.bottom());
+            block.left = std::min(block.left, range.left());
+            block.right = std::max(block.right, range.right());
         }
-    }
-    for (int row = top; row <= bottom; ++row) {
-        QStringList cells;
-        for (int column = left; column <= right; ++column) {
-            const QModelIndex cell = list->index(row, column);
-            const bool copied = wholeList || selectionModel()->isSelected(cell);
-            cells.append(copied ? cell.data().toString() : QString());
-        }
-        rows.append(cells);
+        if (selection.size() > 1)
+            copied = [&selection](int row, int column) {
+                return std::any_of(selection.begin(), selection.end(),
+                                   [&](const QItemSelectionRange &range) {
+                                       return range.contains(row, column, QModelIndex());
+                                   });
+            };
     }
     constexpr int kQuantityColumn = 2;
     return std::make_unique<CopiedCells>(
-        rows,
-        sales::HtmlTableLayout{.headerRow = wholeList, .quantityColumn = kQuantityColumn - left});
+        sales::tabSeparatedCells(*m_list, block, wholeList, copied),
+        static_cast<qsizetype>(block.bottom - block.top + 1),
+        sales::HtmlTableLayout{.headerRow = wholeList,
+                               .quantityColumn = kQuantityColumn - block.left});
 }
 
-int SalesGrid::lastRowHoldingAnything() const {
+void SalesGrid::selectAll() {
+    // One range beside the fixed column. A range over it as well, as QTableView selects all,
+    // would have Qt's selection model look at each of its cells, every row of a long list, for
+    // one that can be selected, each time the header is drawn.
     const QAbstractItemModel *list = model();
-    for (int row = list->rowCount() - 1; row >= 0; --row) {
-        for (int column = 0; column < list->columnCount(); ++column) {
-            if (!list->index(row, column).data().toString().isEmpty())
-                return row;
+    if (!list || list->rowCount() == 0 || list->columnCount() <= kFixedColumn + 1)
+        return;
+    selectionModel()->select(
+        QItemSelection(list->index(0, kFixedColumn + 1),
+                       list->index(list->rowCount() - 1, list->columnCount() - 1)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
+QItemSelection SalesGrid::selectedCellRanges() const {
+    // The fixed column takes no selection: a range over it selects the cells beside it alone.
+    QItemSelection cells;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        if (!range.isValid() || range.right() <= kFixedColumn)
+            continue;
+        if (range.left() > kFixedColumn) {
+            cells.append(range);
+            continue;
         }
+        const QAbstractItemModel *list = range.model();
+        cells.append(QItemSelectionRange(list->index(range.top(), kFixedColumn + 1),
+                                         list->index(range.bottom(), range.right())));
     }
-    return -1;
+    return cells;
 }
 
 void SalesGrid::copySelection() {
@@ -240,10 +263,14 @@ QModelIndex SalesGrid::currentOrRemembered() const {
 }
 
 std::vector<sales::SalesList::RowSpan> SalesGrid::selectedEntryRuns() const {
+    return entryRunsIn(selectedCellRanges());
+}
+
+std::vector<sales::SalesList::RowSpan> SalesGrid::entryRunsIn(const QItemSelection &cells) const {
     if (!m_list)
         return {};
     std::vector<sales::SalesList::RowSpan> rows;
-    for (const QItemSelectionRange &range : selectionModel()->selection())
+    for (const QItemSelectionRange &range : cells)
         rows.push_back({range.top(), range.bottom()});
     return m_list->entryRunsIn(std::move(rows));
 }
@@ -265,9 +292,12 @@ void SalesGrid::stayAfterRemoval(const QModelIndex &current, int firstRow) {
 }
 
 void SalesGrid::followSelectionAndList() {
-    const bool selected = selectionModel()->hasSelection();
+    // From the ranges: QItemSelectionModel::hasSelection() would look at every cell of the
+    // fixed column in a range over it, all of a long list after Ctrl+A, for one it can select.
+    const QItemSelection cells = selectedCellRanges();
+    const bool selected = !cells.isEmpty();
     m_copy->setEnabled(selected);
-    const bool entrySelected = selected && !selectedEntryRuns().empty();
+    const bool entrySelected = selected && !entryRunsIn(cells).empty();
     m_cut->setEnabled(entrySelected);
     m_remove->setEnabled(entrySelected);
 }
@@ -333,14 +363,30 @@ void SalesGrid::openContextMenu(QPoint at, bool byKey) {
     disconnect(startOnFirst);
 }
 
-bool SalesGrid::wholeListSelected() const {
-    // Every cell that can be selected is: the brand column, a fixed column, never is.
+bool SalesGrid::wholeListSelected(const QItemSelection &cells) const {
+    // Every cell that can be selected is: each column beside the fixed one from the first row
+    // to the last, in one range or several.
     const QAbstractItemModel *list = model();
+    const int rows = list->rowCount();
+    if (rows == 0 || list->columnCount() <= kFixedColumn + 1)
+        return false;
     for (int column = kFixedColumn + 1; column < list->columnCount(); ++column) {
-        if (!selectionModel()->isColumnSelected(column))
+        std::vector<std::pair<int, int>> spans;
+        for (const QItemSelectionRange &range : cells) {
+            if (range.left() <= column && column <= range.right())
+                spans.emplace_back(range.top(), range.bottom());
+        }
+        std::sort(spans.begin(), spans.end());
+        int covered = 0; // the rows from the first down that the spans cover
+        for (const auto &[top, bottom] : spans) {
+            if (top > covered)
+                break;
+            covered = std::max(covered, bottom + 1);
+        }
+        if (covered < rows)
             return false;
     }
-    return list->rowCount() > 0 && list->columnCount() > kFixedColumn + 1;
+    return true;
 }
 
 QModelIndex SalesGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

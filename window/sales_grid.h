@@ -3,6 +3,7 @@
 
 #include "sales_list.h"
 
+#include <QItemSelection>
 #include <QPointer>
 #include <QTableView>
 
@@ -52,6 +53,9 @@ public:
     // with its cells.
     std::unique_ptr<CopiedCells> selectedCells() const;
 
+    // Selects every cell that takes the selection: the cells beside the fixed column.
+    void selectAll() override;
+
 signals:
     // What the user asked of the list, for the window to carry out: the entries in the rows of
     // the selected cells to go (as the list finds them: entryRunsIn()); for a cut, the cells
@@ -81,8 +85,12 @@ private:
     void copySelection();
     void cutSelection();
     void removeSelection();
+    // The selection's ranges, each cut to the cells beside the fixed column, which are the ones
+    // selected; ranges of the fixed column alone left out.
+    QItemSelection selectedCellRanges() const;
     // The entry runs in the rows that hold a selected cell.
     std::vector<sales::SalesList::RowSpan> selectedEntryRuns() const;
+    std::vector<sales::SalesList::RowSpan> entryRunsIn(const QItemSelection &cells) const;
     QModelIndex currentOrRemembered() const;
     // Where the entries were removed from, the current cell stays, on the row that came up.
     void stayAfterRemoval(const QModelIndex &current, int firstRow);
@@ -93,8 +101,7 @@ private:
     void openContextMenu(QPoint at, bool byKey);
     // Below the current cell, or at the top of the grid when it has none in view.
     QPoint contextMenuPointForKey() const;
-    bool wholeListSelected() const;
-    int lastRowHoldingAnything() const; // -1 when the list holds nothing
+    bool wholeListSelected(const QItemSelection &cells) const;
     void applyDesignedSizes();
     void sizeRows(int first, int last);
     void showWholeTopRow();

@@ -12,7 +12,6 @@
 #include "list_editor.h"
 #include "message_boxes.h"
 #include "month_list.h"
-#include "month_totals.h"
 #include "one_line_field.h"
 #include "sales_commands.h"
 #include "sales_grid.h"
@@ -290,16 +289,11 @@ void TForm1::BtnResetClick(QObject *) {
 }
 
 void TForm1::CboPilihBulanChange(QObject *) {
-    const sales::MonthTotals totals = sales::monthTotals(*m_salesList);
-    if (totals.notAnInteger) {
-        showNotAnIntegerError(this, *totals.notAnInteger);
-        return;
-    }
     const int month = CboPilihBulan->selectedIndex();
     if (!sales::isMonthIndex(month))
         return;
     const QString monthName = CboPilihBulan->itemText(month);
-    const std::int64_t total = totals.of(month);
+    const std::int64_t total = m_salesList->monthTotals().of(month);
     Series1->clearPoints();
     Series1->addPoint(total, monthName, Qt::black);
     ChartGrafik->clearTitle();

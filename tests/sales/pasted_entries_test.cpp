@@ -4,14 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
-using sales::PasteReading;
 using sales::PasteRefusal;
 using sales::SalesEntry;
 using Reason = PasteRefusal::Reason;
 using Entries = std::vector<SalesEntry>;
+// What a paste reads, its entries as the texts they show.
+using PasteReading = std::variant<Entries, PasteRefusal>;
+
+PasteReading readPastedEntries(QStringView text, std::size_t room) {
+    sales::PasteReading read = sales::readPastedEntries(text, room);
+    if (auto *refusal = std::get_if<PasteRefusal>(&read))
+        return std::move(*refusal);
+    const auto &stored = std::get<sales::StoredEntries>(read);
+    Entries entries;
+    for (std::size_t row = 0; row < stored.size(); ++row)
+        entries.push_back(stored.textsOf(row));
+    return entries;
+}
 
 QString s(const char16_t *text) {
     return QString::fromUtf16(text);
@@ -36,7 +51,7 @@ class PastedEntries : public testing::TestWithParam<Case> {};
 
 TEST_P(PastedEntries, AreReadAsACopyAndASpreadsheetWriteThem) {
     const Case &c = GetParam();
-    const PasteReading read = sales::readPastedEntries(c.text, 1000);
+    const PasteReading read = readPastedEntries(c.text, 1000);
     EXPECT_EQ(read, c.read);
     if (const auto *refusal = std::get_if<PasteRefusal>(&read)) {
         ASSERT_TRUE(c.message);
@@ -133,18 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
 // The list's limit is the room it has left, which a test can make small.
 TEST(PastedEntries, AsManyAsTheListHasRoomForAndNotOneMore) {
     const QString three = s(u"HONDA\tMEI\t1\nHONDA\tMEI\t2\nHONDA\tMEI\t3\n");
-    const PasteReading fits = sales::readPastedEntries(three, 3);
+    const PasteReading fits = readPastedEntries(three, 3);
     ASSERT_TRUE(std::holds_alternative<Entries>(fits));
     EXPECT_EQ(std::get<Entries>(fits).size(), 3u);
 
     const PasteReading tooMany =
-        sales::readPastedEntries(s(u"Merk Kendaraan\tBulan\tJumlah\n") + three, 2);
+        readPastedEntries(s(u"Merk Kendaraan\tBulan\tJumlah\n") + three, 2);
     ASSERT_TRUE(std::holds_alternative<PasteRefusal>(tooMany));
     const auto &refusal = std::get<PasteRefusal>(tooMany);
     EXPECT_EQ(refusal, (PasteRefusal{Reason::ListFull, 4}));
     EXPECT_EQ(refusal.message(),
               s(u"Baris 4: Daftar Penjualan penuh, paling banyak 2.147.483.647 entri."));
-    EXPECT_TRUE(std::holds_alternative<Entries>(sales::readPastedEntries(QString(), 0)));
+    EXPECT_TRUE(std::holds_alternative<Entries>(readPastedEntries(QString(), 0)));
 }
 
 TEST(PastedEntries, AMessageQuotesTheFieldAsItIsGivenToShow) {

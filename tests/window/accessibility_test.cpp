@@ -444,20 +444,22 @@ void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
     QVERIFY(refused);
     QCOMPARE(told->message(), QString());
     QVERIFY(!told->isVisible());
-    // So is a quantity the chart cannot count, which leaves the chart and its description.
+    // So is a quantity that is no integer, which leaves the chart and its description.
     QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
     QVERIFY(chartByArrowKeys(3));
     const QString charted = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
     QCOMPARE(told->message(), charted);
-    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"APRIL"_s, u"abc"_s});
-    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
-    bool picked = false;
-    const auto failed = answerMessageBox([&] { picked = pickWithKeyboard(chartMonth, 4); });
-    QVERIFY(picked);
+    QVERIFY(fillEntry(form(), 1, 4, u"abc"_s));
+    const auto failed = answerMessageBox(
+        [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
     QVERIFY(failed);
     QCOMPARE(failed->text, u"'abc' is not a valid integer value."_s);
     QCOMPARE(told->message(), charted);
+    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), charted);
+    QVERIFY(giveKeyboardTo(form()));
+    QVERIFY(chartByArrowKeys(4));
+    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: APRIL 0"_s);
 }
 
 bool AccessibilityTest::chartByArrowKeys(int month) {

@@ -31,8 +31,7 @@ struct Sale {
     QString quantity;
 };
 
-// Entries written straight into the list, count times: quantities the inputs refuse, or more
-// entries than a test can type.
+// Entries written straight into the list, count times: more entries than a test can type.
 struct Written {
     Sale sale;
     int count = 0;
@@ -136,8 +135,8 @@ private slots:
     void labelsTheAxisInOneFormForBothSigns();
     void savingLeavesTheChartAsItWas();
     void typingChartsTheCompletedMonth();
-    void badCellShowsTheErrorDisplayAndLeavesTheChart_data();
-    void badCellShowsTheErrorDisplayAndLeavesTheChart();
+    void aQuantitySimpanRefusesNeverReachesTheChart_data();
+    void aQuantitySimpanRefusesNeverReachesTheChart();
     void resetLooksAsAtStart();
     void darkPaletteStaysReadable();
     void longLabelsFitOrEndInAnEllipsis();
@@ -408,29 +407,33 @@ void MonthChartTest::typingChartsTheCompletedMonth() {
     QVERIFY(verifyBar(u"MEI"_s, 3));
 }
 
-void MonthChartTest::badCellShowsTheErrorDisplayAndLeavesTheChart_data() {
+void MonthChartTest::aQuantitySimpanRefusesNeverReachesTheChart_data() {
     QTest::addColumn<QString>("picked");
-    QTest::newRow("another month") << u"MARET"_s;
+    QTest::newRow("the month charted") << u"MARET"_s;
     QTest::newRow("the placeholder") << u"-Pilih-"_s;
 }
 
-void MonthChartTest::badCellShowsTheErrorDisplayAndLeavesTheChart() {
+// The list holds only what the chart can count: a quantity that is no integer is refused as it
+// is saved, and picking a month afterwards charts the entries saved, with no error.
+void MonthChartTest::aQuantitySimpanRefusesNeverReachesTheChart() {
     QFETCH(QString, picked);
 
     QVERIFY(save({u"HONDA"_s, u"MARET"_s, u"5"_s}));
     QVERIFY(pick(u"MARET"_s));
     const QImage before = chartPicture();
-    // Saving refuses such a quantity, so only a list filled some other way can hold one.
-    write({{u"YAMAHA"_s, u"APRIL"_s, u"abc"_s}, 1});
+    QVERIFY(typeInto(control<DropDown>(u"Cmbomerk"_s), u"YAMAHA"_s));
+    QVERIFY(typeInto(control<DropDown>(u"CmbBulan"_s), u"MARET"_s));
+    QTest::keyClicks(control<QLineEdit>(u"EdtJumlah"_s), u"abc"_s);
+    const std::optional<ShownMessageBox> refusal = answerMessageBox(
+        [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
+    QVERIFY(refusal);
+    QCOMPARE(refusal->text, u"'abc' is not a valid integer value."_s);
+    QCOMPARE(form()->salesList().entryCount(), std::size_t{1});
 
     bool pickedIt = false;
     const std::optional<ShownMessageBox> shown = answerMessageBox([&] { pickedIt = pick(picked); });
     QVERIFY(pickedIt);
-    QVERIFY(shown);
-    QCOMPARE(shown->title, QCoreApplication::applicationName());
-    QCOMPARE(shown->text, u"'abc' is not a valid integer value."_s);
-    QCOMPARE(shown->icon, QMessageBox::Critical);
-    QCOMPARE(shown->buttonCount, 1);
+    QVERIFY2(!shown, qPrintable(shown ? shown->text : QString()));
     QCOMPARE(chartPicture(), before);
     QVERIFY(verifyBar(u"MARET"_s, 5));
 }

@@ -69,7 +69,6 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     QVERIFY(saveAll(10));
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCoreApplication::processEvents();
-    const std::size_t heldBefore = form()->salesList().heldDataRows();
 
     QVERIFY(saveAll(kSaves));
     QCoreApplication::processEvents();
@@ -97,7 +96,6 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     QCOMPARE(series->pointCount(), 1);
     QCOMPARE(series->pointValue(0), 7.0 * kSaves);
     QCOMPARE(series->pointLabel(0), u"MARET"_s);
-    const std::size_t heldGrown = form()->salesList().heldDataRows();
     // A text of the list, shared with it while the list keeps it: the first brand, which the
     // inputs let go of long ago.
     const QString firstBrand = listed->index(0, 0).data().toString();
@@ -113,15 +111,8 @@ void StressTest::tenThousandSavesAreListedInOrderAndCharted() {
     }
     QCOMPARE(series->pointCount(), 0);
 
-    // The reset gives the grown list's storage back: it holds its four designed rows again, as
-    // it did before the saves.
-    const std::size_t heldAfter = form()->salesList().heldDataRows();
-    QVERIFY2(heldGrown >= std::size_t{kSaves} && heldAfter == heldBefore &&
-                 heldAfter == sales::SalesList::kDesignedDataRows,
-             qPrintable(u"the list held storage for %1 rows before the saves, %2 with the list "
-                        u"grown and %3 after the reset"_s.arg(heldBefore)
-                            .arg(heldGrown)
-                            .arg(heldAfter)));
+    // The reset hands the grown list's store, entries and texts, to the step that undoes it.
+    QCOMPARE(form()->salesList().entryCount(), std::size_t{0});
     // The dropped texts are kept, uncopied, by the step that undoes the reset: Undo brings all
     // ten thousand back, the first brand the very text it was.
     QVERIFY(!firstBrand.isDetached());
