@@ -14,4 +14,7 @@ inline constexpr std::array<QLatin1StringView, 4> kBrandItems = {
     QLatin1StringView("-Pilih-"), QLatin1StringView("HONDA"), QLatin1StringView("YAMAHA"),
     QLatin1StringView("SUZUKI")};
 
+// The index of the placeholder item, which names no brand.
+inline constexpr int kBrandPlaceholder = 0;
+
 } // namespace sales

@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_check.h"
 
+#include "brand_list.h"
 #include "integer_rule.h"
 #include "month_list.h"
 
 namespace sales {
-
-namespace {
-
-// The brand drop-down's first item is its placeholder "-Pilih-": no brand chosen yet.
-constexpr int kBrandPlaceholderIndex = 0;
-
-} // namespace
 
 QString EntryRefusal::message() const {
     return reason == Reason::NotAnInteger ? notAnIntegerMessage(quantity)
@@ -21,7 +15,7 @@ QString EntryRefusal::message() const {
 EntryCheck checkEntry(const EntryInput &input) {
     using Reason = EntryRefusal::Reason;
     using Input = EntryRefusal::Input;
-    if (input.brandIndex == kBrandPlaceholderIndex || input.brandText.trimmed().isEmpty())
+    if (input.brandIndex == kBrandPlaceholder || input.brandText.trimmed().isEmpty())
         return EntryRefusal{Reason::Incomplete, Input::Brand, {}};
     if (!isMonthIndex(input.monthIndex))
         return EntryRefusal{Reason::Incomplete, Input::Month, {}};

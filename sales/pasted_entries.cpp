@@ -106,7 +106,7 @@ std::optional<PasteRefusal> LineReader::append(const Fields &fields, qsizetype l
     const int brandItem = kBrandNames.find(brand);
     if (isBlank(brand))
         return PasteRefusal{Reason::NoBrand, line};
-    if (brandItem == 0)
+    if (brandItem == kBrandPlaceholder)
         return PasteRefusal{Reason::NotABrand, line, brand.toString()};
     const int monthItem = kMonthNames.find(month);
     if (!isMonthIndex(monthItem)) {

@@ -18,20 +18,6 @@ bool needsQuotes(QStringView cell) {
     return false;
 }
 
-void appendCell(QString &text, const QString &cell) {
-    if (!needsQuotes(cell)) {
-        text += cell;
-        return;
-    }
-    text += u'"';
-    for (const QChar c : cell) {
-        if (c == u'"')
-            text += u'"';
-        text += c;
-    }
-    text += u'"';
-}
-
 bool endsCell(QChar c) noexcept {
     return c == u'\t' || c == u'\n' || c == u'\r';
 }
@@ -155,15 +141,25 @@ QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow
 }
 
 QString tabSeparated(const QList<QStringList> &rows) {
-    QString text;
+    // A tab between the cells of a row, a line break after it: as many as it has cells, one for
+    // a row with none.
+    qsizetype length = 0;
+    for (const QStringList &row : rows) {
+        length += std::max(row.size(), qsizetype{1});
+        for (const QString &cell : row)
+            length += writtenLength(cell);
+    }
+    QString text(length, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const QStringList &row : rows) {
         for (qsizetype column = 0; column < row.size(); ++column) {
             if (column > 0)
-                text += u'\t';
-            appendCell(text, row[column]);
+                *out++ = u'\t';
+            out = writeCell(out, row[column]);
         }
-        text += u'\n';
+        *out++ = u'\n';
     }
+    Q_ASSERT(out == reinterpret_cast<char16_t *>(text.data()) + text.size());
     return text;
 }
 
