@@ -3,7 +3,7 @@
 // platform bridge reads them for a screen reader: which object is focused, names, values,
 // descriptions, the edit fields' text, the results of the commands. The keys go to the window
 // with the focus, as the user presses them.
-#include "unit1.h"
+#include "main_window.h"
 #include "window_test_support.h"
 
 #include "announcer.h"

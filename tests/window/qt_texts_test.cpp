@@ -2,7 +2,7 @@
 // The texts Qt itself shows in the window, its context menus and its message boxes, as a user
 // opens them: none is left in English. What is English is read from Qt: the same menu or box
 // made without the program's translation.
-#include "unit1.h"
+#include "main_window.h"
 #include "window_test_support.h"
 
 #include "drop_down.h"

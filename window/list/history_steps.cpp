@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sales_commands.h"
+#include "history_steps.h"
 
 #include <utility>
 

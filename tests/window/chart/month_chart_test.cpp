@@ -3,8 +3,8 @@
 // picked in the chart's drop-down, and what the chart then draws, says and shows.
 #include "bar_chart.h"
 #include "drop_down.h"
+#include "main_window.h"
 #include "sales_list.h"
-#include "unit1.h"
 #include "window_test_support.h"
 
 #include <QAccessible>

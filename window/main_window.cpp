@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "main_window.h"
 
 #include "accessible_role.h"
 #include "announcer.h"
@@ -9,11 +9,11 @@
 #include "drop_down.h"
 #include "entry_check.h"
 #include "group_box_style.h"
+#include "history_steps.h"
 #include "list_editor.h"
 #include "message_boxes.h"
 #include "month_list.h"
 #include "one_line_field.h"
-#include "sales_commands.h"
 #include "sales_grid.h"
 #include "sales_list.h"
 #include "window_placement.h"
