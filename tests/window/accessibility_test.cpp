@@ -8,6 +8,7 @@
 
 #include "announcer.h"
 #include "drop_down.h"
+#include "month_list.h"
 #include "sales_list.h"
 
 #include <QAbstractItemView>
@@ -87,6 +88,7 @@ private slots:
     void gridReadsEmptyCellsAndComesBackToItsCell();
     void saveResetAndChartAreAnnounced();
     void undoAndRedoAreAnnouncedByTheirStep();
+    void eachMessageIsReadAsItWasSaid();
     void sameResultTwiceIsAnnouncedTwice();
     void aCommandThatFailsAnnouncesNothing();
     void windowIsDescribedByTheProgramsName();
@@ -375,20 +377,21 @@ void AccessibilityTest::gridReadsEmptyCellsAndComesBackToItsCell() {
 void AccessibilityTest::saveResetAndChartAreAnnounced() {
     Announcer *told = announcer();
     QVERIFY(told);
-    QAccessibleInterface *notification = accessibleOf(told);
-    QCOMPARE(notification->role(), QAccessible::Notification);
     // Nothing is said before a command, and nothing is drawn ever.
-    QVERIFY(!told->isVisible());
     QCOMPARE(told->message(), QString());
-    QVERIFY(told->geometry().isEmpty());
-    QCOMPARE(told->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(told->lastVoice(), nullptr);
 
     QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
-    QVERIFY(told->isVisible());
     QCOMPARE(told->message(), u"Disimpan: HONDA, MARET, 12"_s);
+    QWidget *voice = told->lastVoice();
+    QVERIFY(voice && voice->isVisible());
+    QAccessibleInterface *notification = accessibleOf(voice);
+    QCOMPARE(notification->role(), QAccessible::Notification);
     QCOMPARE(notification->text(QAccessible::Name), u"Disimpan: HONDA, MARET, 12"_s);
     QVERIFY(!notification->state().invisible);
-    QVERIFY(told->geometry().isEmpty());
+    QVERIFY(voice->geometry().isEmpty());
+    QCOMPARE(voice->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(voice->window(), form());
 
     // The quantity as it was typed, as the list holds it.
     QVERIFY(saveEntry(form(), 2, 3, u"+4"_s));
@@ -401,6 +404,27 @@ void AccessibilityTest::saveResetAndChartAreAnnounced() {
 
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCOMPARE(told->message(), u"Daftar Penjualan dikosongkan"_s);
+}
+
+// A screen reader reads a notification as it comes to it, which may be after later ones came:
+// each message keeps its notification, with its own text, until a few more have been said.
+void AccessibilityTest::eachMessageIsReadAsItWasSaid() {
+    Announcer *told = announcer();
+    QList<QWidget *> voices;
+    QVERIFY(chartByArrowKeys(1));
+    voices.append(told->lastVoice());
+    for (int month = 2; month <= Announcer::kVoices; ++month) {
+        QVERIFY(press(Qt::Key_Down));
+        voices.append(told->lastVoice());
+    }
+    for (int month = 1; month <= Announcer::kVoices; ++month) {
+        const QString said = accessibleOf(voices[month - 1])->text(QAccessible::Name);
+        QCOMPARE(said, u"Grafik Total Jumlah Penjualan: %1 0"_s.arg(sales::kMonthItems[month]));
+        QVERIFY(voices[month - 1]->isVisible());
+    }
+    // The next message takes the turn of the oldest.
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(told->lastVoice(), voices.front());
 }
 
 void AccessibilityTest::undoAndRedoAreAnnouncedByTheirStep() {
@@ -431,7 +455,6 @@ void AccessibilityTest::sameResultTwiceIsAnnouncedTwice() {
     auto *reset = control<QPushButton>(u"BtnReset"_s);
     QTest::mouseClick(reset, Qt::LeftButton);
     QTest::mouseClick(reset, Qt::LeftButton);
-    told->removeEventFilter(&counter);
     QCOMPARE(counter.shown, 2);
     QCOMPARE(told->message(), u"Daftar Penjualan dikosongkan"_s);
 }
@@ -443,7 +466,7 @@ void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
         [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
     QVERIFY(refused);
     QCOMPARE(told->message(), QString());
-    QVERIFY(!told->isVisible());
+    QCOMPARE(told->lastVoice(), nullptr);
     // So is a quantity that is no integer, which leaves the chart and its description.
     QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
     QVERIFY(chartByArrowKeys(3));
@@ -478,21 +501,24 @@ bool AccessibilityTest::chartByArrowKeys(int month) {
 void AccessibilityTest::aTypedLetterIsToldAsTheItemItCompletes() {
     Announcer *told = itemAnnouncer();
     QVERIFY(told);
-    QAccessibleInterface *notification = accessibleOf(told);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-    // Said as it is: a screen reader names a notification, but not a status bar's message.
-    QVERIFY(notification->parent());
-    QCOMPARE(notification->parent()->role(), QAccessible::StatusBar);
-    QVERIFY(told->geometry().isEmpty());
-    QVERIFY(told->parentWidget()->geometry().isEmpty());
     ShowCounter counter(told);
     DropDown *month = dropDown(u"CmbBulan"_s);
     month->setFocus();
     QVERIFY(type(u"m"_s));
     QCOMPARE(month->text(), u"mARET"_s);
     QCOMPARE(told->message(), u"MARET"_s);
-    QCOMPARE(notification->text(QAccessible::Name), u"MARET"_s);
     QCOMPARE(counter.shown, 1);
+    QAccessibleInterface *notification = accessibleOf(told->lastVoice());
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->text(QAccessible::Name), u"MARET"_s);
+    // Said as it is: a screen reader names a notification, but not a status bar's message. The
+    // status bar is no part of the window to review: it is never shown to assistive technology.
+    QAccessibleInterface *bar = notification->parent();
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QVERIFY(bar->state().invisible);
+    QVERIFY(told->lastVoice()->geometry().isEmpty());
+    QVERIFY(told->lastVoice()->parentWidget()->geometry().isEmpty());
     QVERIFY(type(u"ar"_s));
     QCOMPARE(counter.shown, 1);
     for (int i = 0; i < 3; ++i)
@@ -504,7 +530,6 @@ void AccessibilityTest::aTypedLetterIsToldAsTheItemItCompletes() {
     QVERIFY(type(u"x"_s));
     QCOMPARE(month->selectedIndex(), -1);
     QCOMPARE(counter.shown, 2);
-    told->removeEventFilter(&counter);
     // Nothing goes to the announcer of the commands.
     QCOMPARE(announcer()->message(), QString());
 }

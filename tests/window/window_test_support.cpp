@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_test_support.h"
 
+#include "announcer.h"
+
 #include "drop_down.h"
 
 #include <QAbstractItemView>
@@ -394,8 +396,14 @@ QStringList listedRows(const QAbstractItemModel *list) {
     return rows;
 }
 
-bool ShowCounter::eventFilter(QObject *, QEvent *event) {
-    if (event->type() == QEvent::Show)
+ShowCounter::ShowCounter(const Announcer *announcer)
+    : m_announcer(announcer) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool ShowCounter::eventFilter(QObject *watched, QEvent *event) {
+    // The notification of a message is shown once it holds the message.
+    if (event->type() == QEvent::Show && watched == m_announcer->lastVoice())
         ++shown;
     return false;
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class Announcer;
 class DropDown;
 class QAbstractItemModel;
 
@@ -85,15 +86,18 @@ bool onAnXServer();
 // The model's rows as the grid shows them, each row's cells joined by '|'.
 QStringList listedRows(const QAbstractItemModel *list);
 
-// Counts how often the watched widget is shown: a screen reader speaks a notification each time
+// Counts how often the announcer shows a message: a screen reader speaks a notification each time
 // it appears.
 class ShowCounter final : public QObject {
 public:
-    explicit ShowCounter(QObject *watched) { watched->installEventFilter(this); }
+    explicit ShowCounter(const Announcer *announcer);
     int shown = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const Announcer *m_announcer;
 };
 
 // A test of the window: before each test function the window is built, shown and active, as

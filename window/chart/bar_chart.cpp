@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bar_chart.h"
 
-#include "accessible_role.h"
-
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 #include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +41,115 @@ QColor topFace(const QColor &color) {
 
 QColor sideFace(const QColor &color) {
     return color.lightness() < 96 ? mix(color, Qt::white, 0.28) : mix(color, Qt::black, 0.3);
+}
+
+// A text the chart draws, to assistive technology: its text as its name, where it is drawn.
+class ChartTextAccessible final : public QAccessibleInterface {
+public:
+    ChartTextAccessible(BarChart *chart, int index)
+        : m_chart(chart)
+        , m_index(index) {}
+
+    bool isValid() const override { return m_chart && m_index < m_chart->drawnTexts().size(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override {
+        return m_chart ? m_chart->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(m_chart.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? drawn().text : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        const QRect box = drawn().box.toAlignedRect();
+        return box.isEmpty() || !m_chart ? QRect()
+                                         : box.translated(m_chart->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // Each text labels the chart. A screen reader then reads it as the chart's, and not as a
+    // text of the group the chart is in, which it would say each time the focus comes into the
+    // group.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QAccessibleInterface *chart = parent();
+        if (!chart || !(match & QAccessible::Labelled))
+            return {};
+        return {{chart, QAccessible::Labelled}};
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !isValid() || !m_chart->isVisible();
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    chartlayout::Text drawn() const {
+        if (!m_chart)
+            return {};
+        return m_chart->drawnTexts().value(m_index);
+    }
+
+    QPointer<BarChart> m_chart;
+    int m_index;
+};
+
+// The chart to assistive technology: a chart, described by what it shows, holding its texts.
+class BarChartAccessible final : public QAccessibleWidget {
+public:
+    explicit BarChartAccessible(BarChart *chart)
+        : QAccessibleWidget(chart, QAccessible::Chart) {}
+
+    ~BarChartAccessible() override {
+        for (QAccessibleInterface *text : std::as_const(m_texts))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text));
+    }
+
+    int childCount() const override { return static_cast<int>(chart()->drawnTexts().size()); }
+
+    QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        // Made the first time each place is asked for; a text's place in the list stays its
+        // object, whatever it reads.
+        while (m_texts.size() <= index) {
+            auto *text = new ChartTextAccessible(chart(), static_cast<int>(m_texts.size()));
+            QAccessible::registerAccessibleInterface(text);
+            m_texts.append(text);
+        }
+        return m_texts.at(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        const qsizetype index = m_texts.indexOf(child);
+        return index < childCount() ? static_cast<int>(index) : -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface *text = child(i); text->rect().contains(x, y))
+                return text;
+        return nullptr;
+    }
+
+private:
+    BarChart *chart() const { return static_cast<BarChart *>(widget()); }
+
+    mutable QList<QAccessibleInterface *> m_texts;
+};
+
+QAccessibleInterface *barChartAccessibleFactory(const QString &className, QObject *object) {
+    if (object && object->isWidgetType() && className == u"BarChart"_s)
+        return new BarChartAccessible(static_cast<BarChart *>(object));
+    return nullptr;
 }
 
 } // namespace
@@ -94,7 +203,10 @@ QColor BarSeries::pointColor(int point) const {
 BarChart::BarChart(QWidget *parent)
     : QWidget(parent)
     , m_series(new BarSeries(this)) {
-    giveAccessibleRole<BarChart, QAccessible::Chart>();
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(barChartAccessibleFactory);
+        return true;
+    }();
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted, the panel first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -151,6 +263,38 @@ QRect BarChart::plotArea() const {
     return chartLayout().plot.toRect();
 }
 
+QList<chartlayout::Text> BarChart::drawnTexts() const {
+    const chartlayout::Layout &layout = chartLayout();
+    QList<chartlayout::Text> texts;
+    const auto add = [&texts](const chartlayout::Text &text) {
+        if (!text.text.isEmpty())
+            texts.append(text);
+    };
+    for (const chartlayout::Text &line : layout.titleLines)
+        add(line);
+    if (!layout.leftAxisTitle.text.isEmpty()) {
+        // Turned by a quarter, the box stands the other way round about its centre.
+        chartlayout::Text title = layout.leftAxisTitle;
+        if (layout.leftAxisTitleAngle % 180 != 0) {
+            const QPointF centre = title.box.center();
+            title.box.setSize(title.box.size().transposed());
+            title.box.moveCenter(centre);
+        }
+        add(title);
+    }
+    // The axis's numbers from the top down, as they are read.
+    for (auto tick = layout.ticks.crbegin(); tick != layout.ticks.crend(); ++tick)
+        add(tick->label);
+    for (const chartlayout::Bar &bar : layout.bars) {
+        add(bar.label);
+        if (bar.mark)
+            add(bar.mark->box);
+    }
+    for (const chartlayout::LegendItem &item : layout.legend)
+        add(item.label);
+    return texts;
+}
+
 bool BarChart::event(QEvent *event) {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
@@ -188,6 +332,17 @@ void BarChart::contentWasChanged() {
     if (!bars.isEmpty())
         description += u": "_s + bars.join(u", "_s);
     setAccessibleDescription(description);
+    // The texts it holds are read anew.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+        if (QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(this)) {
+            for (int i = 0; i < chart->childCount(); ++i) {
+                QAccessibleEvent renamed(chart->child(i), QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
+            }
+        }
+    }
     update();
     emit contentChanged();
 }

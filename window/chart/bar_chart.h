@@ -67,7 +67,9 @@ private:
 // The chart: a title of text lines, a value axis on the left with an optional title, the
 // bars' labels along the bottom, a legend, and the bar series, drawn in a three-dimensional
 // view on the window's button face. Its accessible description says what it shows: the title,
-// then each bar's label and exact value, as a bar's tool tip does.
+// then each bar's label and exact value, as a bar's tool tip does. Each text it draws is a
+// static text of its own to assistive technology, where it is drawn, so that a screen reader's
+// review of the window reads the chart as it is seen.
 class BarChart final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BarChart)
@@ -107,6 +109,9 @@ public:
     QStringList bottomAxisLabels() const;
     QStringList legendLabels() const;
     QRect plotArea() const;
+    // Every text drawn, in reading order (the title, the axis's title and numbers, the bars'
+    // labels and marks, the legend), each in the box it is drawn in, turned as drawn.
+    QList<chartlayout::Text> drawnTexts() const;
 
 signals:
     void contentChanged();

@@ -116,9 +116,12 @@ void DropDown::keyPressEvent(QKeyEvent *event) {
             complete();
         event->accept();
     } else {
-        // QComboBox's arrow keys go on from its own current item.
-        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
-            event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+        // QComboBox's arrow keys go on from its own current item. Alt with an arrow opens the
+        // list, which starts at the drop-down's item by itself (showPopup()): the text stays as
+        // it stands, in the case it was typed.
+        const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                          event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+        if (step && !(event->modifiers() & Qt::AltModifier))
             syncCurrentItem();
         QComboBox::keyPressEvent(event);
     }

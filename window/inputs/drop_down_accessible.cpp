@@ -19,7 +19,11 @@ namespace {
 // value is the selected item's own text (what was typed when no item is selected: "SUZUKI" once
 // "s" has completed to "sUZUKI"), and the list and the edit field stay its two children, so the
 // items can still be read and the text edited.
-class DropDownAccessible final : public QAccessibleWidget {
+//
+// The drop-down reads as its field's text too, a screen reader's review of the window reading it
+// by what it shows (its name is the label's, which the review reads beside it). The text's
+// characters span the drop-down's height, so that the review finds it on the line of its label.
+class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DropDownAccessible(DropDown *dropDown)
         : QAccessibleWidget(dropDown, QAccessible::ComboBox) {}
@@ -61,6 +65,55 @@ public:
         return -1;
     }
 
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && fieldText())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The field's text, read only.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override {
+        fieldText()->selection(selectionIndex, startOffset, endOffset);
+    }
+    int selectionCount() const override { return fieldText()->selectionCount(); }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return fieldText()->cursorPosition(); }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return fieldText()->text(startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override {
+        return fieldText()->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override {
+        return fieldText()->textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override {
+        return fieldText()->textAtOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    int characterCount() const override { return fieldText()->characterCount(); }
+    QRect characterRect(int offset) const override {
+        QRect character = fieldText()->characterRect(offset);
+        if (character.isEmpty())
+            return character;
+        const QRect whole = rect();
+        character.setTop(whole.top());
+        character.setBottom(whole.bottom());
+        return character;
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        return fieldText()->offsetAtPoint(point);
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        return fieldText()->attributes(offset, startOffset, endOffset);
+    }
+
     QStringList actionNames() const override {
         return {showMenuAction(), pressAction(), setFocusAction()};
     }
@@ -80,6 +133,11 @@ public:
 
 private:
     DropDown *dropDown() const { return static_cast<DropDown *>(widget()); }
+
+    QAccessibleTextInterface *fieldText() const {
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(dropDown()->lineEdit());
+        return field ? field->textInterface() : nullptr;
+    }
 };
 
 // What assistive technology sees of the edit field: an editable text that speaks for its

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_grid.h"
 
+#include "anchored_menu.h"
 #include "copied_cells.h"
 #include "current_item_focus.h"
 #include "grid_cell_delegate.h"
@@ -336,7 +337,7 @@ void SalesGrid::openContextMenu(QPoint at, bool byKey) {
     // One menu for the grid's life, made when first asked for: to a screen reader each new
     // menu would be another window, and it loses track of the focus after the first.
     if (!m_menu) {
-        m_menu = new QMenu(this);
+        m_menu = new AnchoredMenu(this);
         m_menu->setObjectName(u"StringGridPenjualanMenu"_s);
     }
     m_menu->clear();

@@ -6,11 +6,20 @@
 #include "accessible_role.h"
 #include "chart_layout.h"
 
+#include <QAccessibleWidget>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The status bar a plain announcer speaks from: no size, nothing drawn.
+// A widget of no size that draws nothing and takes neither the focus nor the mouse.
+void makeUnseen(QWidget *widget) {
+    widget->setGeometry(0, 0, 0, 0);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The status bar the plain notifications speak from.
 class AnnouncerStatusBar final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AnnouncerStatusBar)
@@ -18,31 +27,77 @@ class AnnouncerStatusBar final : public QWidget {
 public:
     explicit AnnouncerStatusBar(QWidget *window)
         : QWidget(window) {
-        giveAccessibleRole<AnnouncerStatusBar, QAccessible::StatusBar>();
-        setGeometry(0, 0, 0, 0);
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        makeUnseen(this);
+    }
+};
+
+// To assistive technology the status bar is never shown: a screen reader's review of what the
+// window shows would otherwise start on it, at the window's top left corner, and read it as
+// "statusbar". Its notifications are spoken all the same, as each appears.
+class AnnouncerStatusBarAccessible final : public QAccessibleWidget {
+public:
+    explicit AnnouncerStatusBarAccessible(QWidget *bar)
+        : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *statusBarAccessibleFactory(const QString &className, QObject *object) {
+    if (object && object->isWidgetType() && className == u"AnnouncerStatusBar"_s)
+        return new AnnouncerStatusBarAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+// One notification, hidden until its first message.
+class AnnouncerVoice final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AnnouncerVoice)
+
+public:
+    explicit AnnouncerVoice(QWidget *room)
+        : QWidget(room) {
+        giveAccessibleRole<AnnouncerVoice, QAccessible::Notification>();
+        makeUnseen(this);
+        hide();
     }
 };
 
 } // namespace
 
 Announcer::Announcer(QWidget *window, Voice voice)
-    : QWidget(voice == Voice::Plain ? new AnnouncerStatusBar(window) : window) {
-    giveAccessibleRole<Announcer, QAccessible::Notification>();
+    : QObject(window)
+    , m_window(window)
+    , m_voice(voice) {
     setObjectName(voice == Voice::Plain ? u"plainAnnouncer"_s : u"announcer"_s);
-    setGeometry(0, 0, 0, 0);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
 }
 
 void Announcer::announce(const QString &message) {
+    if (!m_room) {
+        if (m_voice == Voice::Plain) {
+            [[maybe_unused]] static const bool installed = [] {
+                QAccessible::installFactory(statusBarAccessibleFactory);
+                return true;
+            }();
+            m_room = new AnnouncerStatusBar(m_window);
+            m_room->show();
+        } else {
+            m_room = m_window;
+        }
+    }
+    m_last = (m_last + 1) % kVoices;
+    if (m_last == m_voices.size())
+        m_voices.append(new AnnouncerVoice(m_room));
+    QWidget *voice = m_voices.at(m_last);
     // A notification is spoken when it appears: it disappears first, so that every message
-    // appears, even one just like the last.
-    hide();
-    setAccessibleName(message);
-    show();
+    // appears, even one just like the one it held.
+    voice->hide();
+    voice->setAccessibleName(message);
+    voice->show();
+    m_message = message;
 }
 
 QString Announcer::saved(const sales::SalesEntry &entry) {

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include <QList>
+#include <QObject>
+#include <QString>
 
 #include <cstddef>
+
+class QWidget;
 
 namespace sales {
 struct SalesEntry;
@@ -11,11 +15,15 @@ struct SalesEntry;
 
 // Tells a screen reader what a command did, as it happens and without moving the focus: the
 // entry a save wrote, the total a chart shows, that a reset emptied the list, what the list's
-// grid copied, removed or pasted. To assistive
-// technology it is a notification that appears with each message, which Orca speaks at once;
-// on the screen it has no size and draws nothing, since the list and the chart show the same.
-// It stands in for QAccessibleAnnouncementEvent, which Qt has only from 6.8 on.
-class Announcer final : public QWidget {
+// grid copied, removed or pasted. To assistive technology each message is a notification that
+// appears with it, which Orca speaks at once; on the screen a notification has no size and draws
+// nothing, since the list and the chart show the same. It stands in for
+// QAccessibleAnnouncementEvent, which Qt has only from 6.8 on.
+//
+// A screen reader reads a notification's text when it comes to the notification's appearance,
+// which may be after the next message has come: the messages take turns in a few notifications,
+// each keeping its text until its turn comes again, so that each is read as it was said.
+class Announcer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Announcer)
 
@@ -24,17 +32,22 @@ public:
         // Said as a notification: Orca names it so ("notification Disimpan: …").
         Notification,
         // Said as it is: the result of what the user is doing, the item a typed letter
-        // completed. The notification sits in a status bar of no size, whose messages Orca
-        // says without naming them.
+        // completed. The notifications sit in a status bar of no size, whose messages Orca
+        // says without naming them, and which is no part of the window to review.
         Plain,
     };
+
+    // The notifications in which the messages take turns.
+    static constexpr int kVoices = 8;
 
     explicit Announcer(QWidget *window, Voice voice = Voice::Notification);
 
     // Shows the message to assistive technology; the same message again is announced again.
     void announce(const QString &message);
     // The message announced last, empty before the first.
-    QString message() const { return accessibleName(); }
+    QString message() const { return m_message; }
+    // The notification that shows the last message, null before the first.
+    QWidget *lastVoice() const { return m_voices.value(m_last); }
 
     // "Disimpan: HONDA, MARET, 12"
     static QString saved(const sales::SalesEntry &entry);
@@ -54,4 +67,12 @@ public:
     static QString removed(std::size_t entries);
     static QString cut(std::size_t entries);
     static QString pasted(std::size_t entries);
+
+private:
+    QWidget *m_window;
+    Voice m_voice;
+    QWidget *m_room = nullptr; // where the notifications are: the window, or the status bar
+    QList<QWidget *> m_voices; // made as they are first needed
+    qsizetype m_last = -1;
+    QString m_message;
 };

@@ -142,6 +142,7 @@ private slots:
     void longLabelsFitOrEndInAnEllipsis();
     void textsShowAsPlainText();
     void describesWhatItShowsAndTakesNoFocus();
+    void holdsEachTextItDrawsWhereItIsDrawn();
     void barsToolTipGivesItsExactTotal_data();
     void barsToolTipGivesItsExactTotal();
 
@@ -564,6 +565,50 @@ void MonthChartTest::describesWhatItShowsAndTakesNoFocus() {
 
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCOMPARE(accessible->text(QAccessible::Description), u"Grafik Total Jumlah Penjualan"_s);
+}
+
+// A screen reader reviews the window by what it shows, line by line: the chart's texts are static
+// texts of the chart, each where it is drawn, and each labels the chart (so that they are not
+// read as the texts of its group box when the focus comes into the box).
+void MonthChartTest::holdsEachTextItDrawsWhereItIsDrawn() {
+    QVERIFY(save({u"HONDA"_s, u"MARET"_s, u"12"_s}));
+    QVERIFY(pick(u"MARET"_s));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(chart());
+    QStringList read;
+    const QRect drawn(chart()->mapToGlobal(QPoint(0, 0)), chart()->size());
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *text = accessible->child(i);
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QCOMPARE(text->parent(), accessible);
+        QCOMPARE(accessible->indexOfChild(text), i);
+        QVERIFY(!text->state().invisible);
+        QVERIFY2(drawn.contains(text->rect()), qPrintable(text->text(QAccessible::Name)));
+        const auto relations = text->relations(QAccessible::Labelled);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.front().first, accessible);
+        read.append(text->text(QAccessible::Name));
+    }
+    // The title, the axis's title and numbers from the top, the bar's label and mark, the legend.
+    QStringList expected{u"Grafik Total Jumlah Penjualan"_s, u"Jumlah"_s};
+    const QStringList ticks = chart()->leftAxisLabels();
+    for (auto tick = ticks.crbegin(); tick != ticks.crend(); ++tick)
+        expected.append(*tick);
+    expected << u"MARET"_s << u"MARET"_s << u"MARET"_s;
+    QCOMPARE(read, expected);
+    // The axis's title reads upwards: its box stands upright, beside the numbers.
+    QAccessibleInterface *axisTitle = accessible->child(1);
+    QVERIFY(axisTitle->rect().height() > axisTitle->rect().width());
+    QVERIFY(axisTitle->rect().right() < accessible->child(2)->rect().left());
+    QCOMPARE(accessible->childAt(axisTitle->rect().center().x(), axisTitle->rect().center().y()),
+             axisTitle);
+
+    // After a reset the title alone is left; the texts no longer drawn are gone.
+    QAccessibleInterface *mark = accessible->child(accessible->childCount() - 1);
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QCOMPARE(accessible->child(0)->text(QAccessible::Name), u"Grafik Total Jumlah Penjualan"_s);
+    QVERIFY(accessible->childCount() < static_cast<int>(expected.size()));
+    QVERIFY(!mark->isValid());
+    QCOMPARE(accessible->indexOfChild(mark), -1);
 }
 
 // Hovered, the bar, or its label under a bar of 0, shows its month and exact total; the tool tip

@@ -5,6 +5,7 @@
 #include "window_test_support.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -33,6 +34,8 @@ private slots:
     void arrowsAndWheelGoOnFromTheItemShown();
     void theOpenListShowsTheItemShown_data();
     void theOpenListShowsTheItemShown();
+    void altDownOpensTheListWithoutRewritingTheText();
+    void itReadsAsItsTextWhereItIsDrawn();
     void leavingRaisesNoChangeAndKeepsTheText_data();
     void leavingRaisesNoChangeAndKeepsTheText();
     void aClickThatBringsTheFocusSelectsTheText();
@@ -235,6 +238,49 @@ void DropDownTest::theOpenListShowsTheItemShown() {
     QCOMPARE(dropDown->view()->currentIndex().row(), highlighted);
     QTest::keyClick(dropDown->view(), Qt::Key_Escape);
     QTRY_VERIFY(!dropDown->view()->isVisible());
+}
+
+// Alt with an arrow opens the list on the item shown; the typed text stays as it is. Were it
+// written over with the item and back, a screen reader would hear the field's text again, in the
+// case it was typed ("mARET").
+void DropDownTest::altDownOpensTheListWithoutRewritingTheText() {
+    QVERIFY(type(u"m"_s));
+    QCOMPARE(dropDown->text(), u"mARET"_s);
+    QSignalSpy rewritten(dropDown->lineEdit(), &QLineEdit::textChanged);
+    QVERIFY(press(Qt::Key_Down, Qt::AltModifier));
+    QTRY_VERIFY(dropDown->view()->isVisible());
+    QCOMPARE(dropDown->view()->currentIndex().row(), 3);
+    QCOMPARE(rewritten.count(), 0);
+    QCOMPARE(dropDown->text(), u"mARET"_s);
+    QTest::keyClick(dropDown->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!dropDown->view()->isVisible());
+    QCOMPARE(dropDown->text(), u"mARET"_s);
+    QCOMPARE(dropDown->selectedIndex(), 3);
+}
+
+// A screen reader's review of the window reads the drop-down by the text it shows, as the field
+// reads it (the item's own text), on the line of the drop-down's label: its characters span the
+// drop-down's height.
+void DropDownTest::itReadsAsItsTextWhereItIsDrawn() {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dropDown);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), u"-Pilih-"_s);
+    QVERIFY(type(u"s"_s));
+    QCOMPARE(dropDown->text(), u"sEPTEMBER"_s);
+    QCOMPARE(text->text(0, text->characterCount()), u"SEPTEMBER"_s);
+    const QRect drawn(dropDown->mapToGlobal(QPoint(0, 0)), dropDown->size());
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect character = text->characterRect(offset);
+        QVERIFY(!character.isEmpty());
+        QCOMPARE(character.top(), drawn.top());
+        QCOMPARE(character.bottom(), drawn.bottom());
+        QVERIFY(drawn.contains(character.center()));
+    }
+    QVERIFY(text->characterRect(1).left() > text->characterRect(0).left());
+    // Read only: the text is edited in the field.
+    text->setSelection(0, 0, 3);
+    QCOMPARE(dropDown->lineEdit()->selectedText(), u"EPTEMBER"_s);
 }
 
 void DropDownTest::leavingRaisesNoChangeAndKeepsTheText_data() {

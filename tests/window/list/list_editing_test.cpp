@@ -451,7 +451,6 @@ void ListEditingTest::eachCommandIsAnnouncedOnce() {
     QVERIFY(clickCell(1, 2, Qt::ShiftModifier));
     QVERIFY(press(Qt::Key_Delete));
     QVERIFY(said(u"2 entri dihapus"_s));
-    told->removeEventFilter(&counter);
 }
 
 WINDOW_TEST_MAIN(ListEditingTest)
