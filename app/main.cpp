@@ -2,6 +2,7 @@
 #include "designed_font.h"
 #include "main_window.h"
 #include "qt_translation.h"
+#include "session_bus.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -86,6 +88,19 @@ int main(int argc, char *argv[]) {
     char programName[] = "penjualan-kendaraan";
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programName, nullptr};
     int qtArgc = 1;
+
+    // Before the application object, which would connect to the session bus and wait on it: a
+    // bus that does not answer in a second is left out, and with it the screen reader.
+    if (askSessionBus(std::chrono::seconds(1)) == SessionBus::DoesNotAnswer) {
+        // The bridge reaches the screen reader's own bus through the session bus, unless it is
+        // told where that bus is.
+        const bool readerLost = qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS");
+        std::fprintf(stderr,
+                     "penjualan-kendaraan: bus sesi D-Bus (DBUS_SESSION_BUS_ADDRESS) tidak "
+                     "menjawab dalam 1 detik; program berjalan tanpanya%s\n",
+                     readerLost ? ", tanpa pembaca layar" : "");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
+    }
 
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdBackAtStart);
     QApplication application(qtArgc, qtArgv);

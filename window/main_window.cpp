@@ -16,6 +16,7 @@
 #include "one_line_field.h"
 #include "sales_grid.h"
 #include "sales_list.h"
+#include "spoken_blanks.h"
 #include "window_placement.h"
 
 #include <QAction>
@@ -118,6 +119,14 @@ TForm1::TForm1(QWidget *parent)
     m_itemAnnouncer = new Announcer(this, Announcer::Voice::Plain);
     for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan})
         connect(dropDown, &DropDown::typedToItem, m_itemAnnouncer, &Announcer::announce);
+    // Left against the list's brand column, which takes no cursor, says the row's brand.
+    connect(StringGridPenjualan, &SalesGrid::fixedColumnReached, m_itemAnnouncer,
+            &Announcer::announce);
+    // Jumlah's own undo is told as the text it leaves, as a drop-down's is told by the item.
+    connect(EdtJumlah, &OneLineField::typingUndoneOrRedone, m_itemAnnouncer,
+            [this](const QString &text) {
+                m_itemAnnouncer->announce(text.isEmpty() ? u"kosong"_s : spokenBlanks(text));
+            });
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);
@@ -169,6 +178,13 @@ void TForm1::buildSalesList() {
     // The rows a step writes entries to (a save, a paste, an undone removal) are scrolled into
     // view once the step is done.
     connect(m_history, &QUndoStack::indexChanged, StringGridPenjualan, &SalesGrid::showNewRows);
+    // Undo and redo go in the reverse order of what was done: once a step of the window's is
+    // done or undone, the inputs' typing from before it no longer comes first.
+    connect(m_history, &QUndoStack::indexChanged, this, [this] {
+        for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan})
+            static_cast<OneLineField *>(dropDown->lineEdit())->forgetTyping();
+        EdtJumlah->forgetTyping();
+    });
     // Every step of the list is undone and done again by the desktop's keys anywhere in the
     // window, and from the grid's context menu.
     QAction *undo = m_history->createUndoAction(this, u"Urungkan"_s);
@@ -218,7 +234,11 @@ void TForm1::buildChart() {
     Label4 = placeLabel(GroupBox4, u"Label4"_s, {16, 24, 49, 13}, u"Pilih Bulan"_s, CboPilihBulan);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The history goes first of the window's children, and empties itself as it goes: what
+    // follows its steps is gone by then, or going.
+    disconnect(m_history, nullptr, nullptr, nullptr);
+}
 
 void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

@@ -92,6 +92,12 @@ private slots:
     void sameResultTwiceIsAnnouncedTwice();
     void aCommandThatFailsAnnouncesNothing();
     void windowIsDescribedByTheProgramsName();
+    void leavingJumlahTellsNoSelectionGoing();
+    void jumlahsOwnUndoIsToldAsTheTextItLeaves();
+    void jumlahReadsAsOneLine();
+    void jumlahSaysTheBlanksSpeechWouldDrop_data();
+    void jumlahSaysTheBlanksSpeechWouldDrop();
+    void leftAgainstTheBrandColumnSaysTheBrand();
 
 private:
     DropDown *dropDown(const QString &name) const { return control<DropDown>(name); }
@@ -620,6 +626,145 @@ void AccessibilityTest::windowIsDescribedByTheProgramsName() {
     QCOMPARE(window->text(QAccessible::Name), u"Form1"_s);
     QCOMPARE(window->text(QAccessible::Description), u"Penjualan Kendaraan"_s);
     QCOMPARE(form()->windowTitle(), u"Form1"_s);
+}
+
+// Leaving a filled Jumlah, its selection goes: that is not told, as the drop-downs tell none. A
+// screen reader would say "unselected" before it names the next control.
+void AccessibilityTest::leavingJumlahTellsNoSelectionGoing() {
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, onAnXServer() ? 10'000 : 0))
+        QSKIP("assistive technology is told only where it listens: on an X server with an "
+              "accessibility bus (accessibility_test_on_x)");
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    quantity->setText(u"abc"_s);
+    control<QWidget>(u"CmbBulan"_s)->setFocus();
+    static QStringList told;
+    told.clear();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::TextSelectionChanged && event->object() &&
+                event->object()->objectName() == u"EdtJumlah"_s)
+                told.append(u"selection"_s);
+            if (event->type() == QAccessible::Focus)
+                told.append(u"focus"_s);
+        });
+    // In, the selection is told once, after the focus.
+    QVERIFY(press(Qt::Key_Tab));
+    QCOMPARE(quantity->selectedText(), u"abc"_s);
+    QTRY_COMPARE(told.value(told.size() - 1), u"selection"_s);
+    QCOMPARE(told.count(u"selection"_s), 1);
+    QVERIFY(told.indexOf(u"selection"_s) > told.indexOf(u"focus"_s));
+    told.clear();
+    // Out, nothing of it.
+    QVERIFY(press(Qt::Key_Tab));
+    QTRY_VERIFY(told.contains(u"focus"_s));
+    QAccessible::installUpdateHandler(previous);
+    QVERIFY(!quantity->hasSelectedText());
+    QVERIFY2(!told.contains(u"selection"_s), qPrintable(told.join(u' ')));
+}
+
+// Jumlah's own undo and redo change its text without Qt telling of it: the field tells the
+// change, and the text it leaves is said as a typed letter's item is ("kosong" for none).
+void AccessibilityTest::jumlahsOwnUndoIsToldAsTheTextItLeaves() {
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    quantity->setFocus();
+    QTRY_VERIFY(quantity->hasFocus());
+    QVERIFY(type(u"12"_s));
+    Announcer *told = itemAnnouncer();
+    ShowCounter counter(told);
+    static QList<std::pair<QString, QString>> changes;
+    changes.clear();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::TextUpdated && event->object() &&
+                event->object()->objectName() == u"EdtJumlah"_s) {
+                const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+                changes.append({update->textRemoved(), update->textInserted()});
+            }
+        });
+    const bool listened = QAccessible::isActive();
+    QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(quantity->text(), QString());
+    QCOMPARE(told->message(), u"kosong"_s);
+    QVERIFY(press(Qt::Key_Y, Qt::ControlModifier));
+    QCOMPARE(quantity->text(), u"12"_s);
+    QCOMPARE(told->message(), u"12"_s);
+    QAccessible::installUpdateHandler(previous);
+    QCOMPARE(counter.shown, 2);
+    // The bridge's handler is called only while assistive technology listens.
+    if (listened) {
+        const QList<std::pair<QString, QString>> expected{{u"12"_s, QString()},
+                                                          {QString(), u"12"_s}};
+        QCOMPARE(changes, expected);
+    }
+}
+
+// Jumlah holds one line, whatever line breaks a paste left in it: a screen reader's line is all
+// of it, as the field shows it.
+void AccessibilityTest::jumlahReadsAsOneLine() {
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    quantity->setText(u"HONDA\tMARET\t12\nYAMAHA\tMEI\t3"_s);
+    QAccessibleTextInterface *text = accessibleOf(quantity)->textInterface();
+    const int count = text->characterCount();
+    for (const int offset : {0, 5, 16, count - 1, count}) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                 quantity->text());
+        QCOMPARE(std::pair(start, end), std::pair(0, count));
+        QCOMPARE(text->textAfterOffset(offset, QAccessible::LineBoundary, &start, &end), QString());
+        QCOMPARE(text->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end),
+                 QString());
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), u"HONDA"_s);
+}
+
+void AccessibilityTest::jumlahSaysTheBlanksSpeechWouldDrop_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("one blank") << u" "_s << u"(1 spasi)"_s;
+    QTest::newRow("a blank after the digits") << u"7 "_s << u"7 (1 spasi)"_s;
+    QTest::newRow("blanks between digits are heard") << u"1 2"_s << QString();
+    QTest::newRow("plain digits") << u"12"_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void AccessibilityTest::jumlahSaysTheBlanksSpeechWouldDrop() {
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+    auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
+    quantity->setText(text);
+    QAccessibleInterface *accessible = accessibleOf(quantity);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+}
+
+// The brand column takes no cursor: Left against it stays, and says the row's brand, what is to
+// the left, as the list reads it ("kosong" for a row without an entry). Left elsewhere says it not.
+void AccessibilityTest::leftAgainstTheBrandColumnSaysTheBrand() {
+    QVERIFY(saveEntry(form(), 2, 3, u"12"_s));
+    auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    Announcer *told = itemAnnouncer();
+    ShowCounter counter(told);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QVERIFY(press(Qt::Key_Left));
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QCOMPARE(told->message(), u"YAMAHA"_s);
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(press(Qt::Key_Right));
+    QVERIFY(press(Qt::Key_Left));
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Left));
+    QCOMPARE(told->message(), u"kosong"_s);
+    QCOMPARE(counter.shown, 2);
+    // Shift with Left selects; it is not the cursor meeting the column.
+    QVERIFY(press(Qt::Key_Left, Qt::ShiftModifier));
+    QCOMPARE(counter.shown, 2);
 }
 
 WINDOW_TEST_MAIN(AccessibilityTest)

@@ -6,18 +6,23 @@
 // turns into blanks.
 #include "main_window.h"
 
+#include "announcer.h"
 #include "bar_chart.h"
 #include "drop_down.h"
 #include "sales_list.h"
 #include "window_test_support.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +46,9 @@ private slots:
     void tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails_data();
     void tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails();
     void shortQuantityIsQuotedWholeWithNoDetails();
+    void blanksOfAQuantityAreSpokenInTheBox_data();
+    void blanksOfAQuantityAreSpokenInTheBox();
+    void returnPressesOkWhateverTheDetailsButtonDid();
     void longestValidQuantityIsChartedAsItsValue();
 
 private:
@@ -205,6 +213,83 @@ void BadInputTest::shortQuantityIsQuotedWholeWithNoDetails() {
     QCOMPARE(shown->text, u"'"_s + quantity + u"' is not a valid integer value."_s);
     QVERIFY(shown->detailedText.isEmpty());
     QCOMPARE(shown->buttonCount, 1);
+}
+
+// A screen reader reads the box's message with the quoted quantity's blanks in words where speech
+// would drop them; the box shows the quantity as it is.
+void BadInputTest::blanksOfAQuantityAreSpokenInTheBox_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("spoken");
+    const QString tail = u"' is not a valid integer value."_s;
+    QTest::newRow("one blank") << u" "_s << u"'(1 spasi)"_s + tail;
+    QTest::newRow("a blank after the digits") << u"12 "_s << u"'12 (1 spasi)"_s + tail;
+    QTest::newRow("a blank between digits") << u"1 2"_s << u"'1 2"_s + tail;
+}
+
+void BadInputTest::blanksOfAQuantityAreSpokenInTheBox() {
+    QFETCH(QString, quantity);
+    QFETCH(QString, spoken);
+    QVERIFY(pick(u"Cmbomerk"_s, 1));
+    QVERIFY(pick(u"CmbBulan"_s, 1));
+    paste(control<QLineEdit>(u"EdtJumlah"_s), quantity);
+    QString read;
+    const std::optional<ShownMessageBox> shown = answerMessageBox(
+        [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); },
+        Answer::ClickOk,
+        [&](QMessageBox *box) {
+            if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
+                read = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        });
+    QVERIFY(shown);
+    QCOMPARE(shown->text, u"'"_s + quantity + u"' is not a valid integer value."_s);
+    QCOMPARE(read, spoken);
+}
+
+// Once the details button has the focus, or has shown the details, Return still presses OK,
+// the default: the box closes, as it does with the focus anywhere else. What the button did is
+// told to a screen reader.
+void BadInputTest::returnPressesOkWhateverTheDetailsButtonDid() {
+    QVERIFY(pick(u"Cmbomerk"_s, 1));
+    QVERIFY(pick(u"CmbBulan"_s, 1));
+    const QString quantity(kLongest, u'9');
+    paste(control<QLineEdit>(u"EdtJumlah"_s), quantity);
+    bool detailsShown = false;
+    QString toldShown;
+    QString toldHidden;
+    bool closedByReturn = false;
+    bool okPressed = false;
+    const std::optional<ShownMessageBox> shown = answerMessageBox(
+        [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); },
+        Answer::ClickOk,
+        [&](QMessageBox *box) {
+            QPushButton *details = nullptr;
+            for (QAbstractButton *button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    details = qobject_cast<QPushButton *>(button);
+            auto *told = box->findChild<Announcer *>();
+            if (!details || !told)
+                return;
+            details->setFocus();
+            QTest::keyClick(details, Qt::Key_Space);
+            detailsShown = box->findChild<QTextEdit *>()->isVisibleTo(box);
+            if (QTest::qWaitFor([&] { return !told->message().isEmpty(); }))
+                toldShown = told->message();
+            QTest::keyClick(details, Qt::Key_Space);
+            if (QTest::qWaitFor([&] { return told->message() != toldShown; }))
+                toldHidden = told->message();
+            QTest::keyClick(details, Qt::Key_Return);
+            closedByReturn = QTest::qWaitFor([box] { return !box->isVisible(); });
+            okPressed = box->clickedButton() == box->button(QMessageBox::Ok);
+            if (!closedByReturn)
+                box->reject();
+        });
+    // Closed by Return before the helper could read it.
+    QVERIFY(!shown);
+    QVERIFY(detailsShown);
+    QCOMPARE(toldShown, u"Rincian: '"_s + quantity + u"' is not a valid integer value."_s);
+    QCOMPARE(toldHidden, u"Rincian disembunyikan"_s);
+    QVERIFY(closedByReturn);
+    QVERIFY(okPressed);
 }
 
 // Leading zeros up to the longest text the input takes still make the value 7.

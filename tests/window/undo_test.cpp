@@ -6,12 +6,17 @@
 #include "drop_down.h"
 #include "sales_list.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,6 +37,10 @@ private slots:
     void aResetStepThatDropsOutGivesBackItsList();
     void aFieldUndoesItsTypingFirstThenTheWindowsStep_data();
     void aFieldUndoesItsTypingFirstThenTheWindowsStep();
+    void aStepDoneSinceComesBeforeTheTypingLeftInAnInput_data();
+    void aStepDoneSinceComesBeforeTheTypingLeftInAnInput();
+    void anInputsMenuShowsEachKeyAndActsAsIt_data();
+    void anInputsMenuShowsEachKeyAndActsAsIt();
 
 private:
     QStringList listed() const;
@@ -324,6 +333,135 @@ void UndoTest::aFieldUndoesItsTypingFirstThenTheWindowsStep() {
     QVERIFY(undo());
     QCOMPARE(baris(), 2u);
     QCOMPARE(field->text(), set);
+    // Done again in the reverse order: the window's step first. The typing undone before it
+    // is forgotten, and the next redo has nothing left to do.
+    QVERIFY(redo());
+    QCOMPARE(baris(), 3u);
+    QCOMPARE(field->text(), set);
+    QVERIFY(redo());
+    QCOMPARE(field->text(), set);
+    QCOMPARE(baris(), 3u);
+}
+
+// Typing left in an input does not come before a step done since: the undo key there undoes
+// the step, and the input keeps its text.
+void UndoTest::aStepDoneSinceComesBeforeTheTypingLeftInAnInput_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("brand") << u"Cmbomerk"_s << u"h"_s << u"hONDA"_s;
+    QTest::newRow("chart's month") << u"CboPilihBulan"_s << u"ju"_s << u"juNI"_s;
+    QTest::newRow("Jumlah") << u"EdtJumlah"_s << u"42"_s << u"42"_s;
+}
+
+void UndoTest::aStepDoneSinceComesBeforeTheTypingLeftInAnInput() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
+    auto *field = qobject_cast<QLineEdit *>(form()->findChild<QWidget *>(name));
+    if (auto *dropDown = form()->findChild<DropDown *>(name))
+        field = dropDown->lineEdit();
+    QVERIFY(field);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(type(typed));
+    QCOMPARE(field->text(), shown);
+
+    // A paste into the list, by its key.
+    auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    QGuiApplication::clipboard()->setText(u"SUZUKI\tMEI\t9\n"_s);
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(baris(), 3u);
+
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(baris(), 2u);
+    QCOMPARE(field->text(), shown);
+    QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(baris(), 1u);
+    QCOMPARE(field->text(), shown);
+}
+
+// The inputs' context menu lists each item with its key, enabled exactly when the key would act,
+// and doing what the key does: right after a save, Urungkan undoes the save.
+void UndoTest::anInputsMenuShowsEachKeyAndActsAsIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Jumlah") << u"EdtJumlah"_s;
+    QTest::newRow("brand") << u"Cmbomerk"_s;
+}
+
+void UndoTest::anInputsMenuShowsEachKeyAndActsAsIt() {
+    QFETCH(QString, name);
+    QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
+    auto *field = qobject_cast<QLineEdit *>(form()->findChild<QWidget *>(name));
+    if (auto *dropDown = form()->findChild<DropDown *>(name))
+        field = dropDown->lineEdit();
+    QVERIFY(field);
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QGuiApplication::clipboard()->setText(u"7"_s);
+
+    // What the menu lists, item by item: its name, its key and whether it is on; then the
+    // item named is taken.
+    const auto useMenu = [&](const QString &take) -> QStringList {
+        QStringList items;
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            reader.stop();
+            QAction *taken = nullptr;
+            for (QAction *item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const QString shownName = item->text().section(u'\t', 0, 0).remove(u'&');
+                items.append(shownName + u'|' + item->text().section(u'\t', 1) + u'|' +
+                             (item->isEnabled() ? u"on"_s : u"off"_s));
+                if (shownName == take)
+                    taken = item;
+            }
+            menu->close();
+            if (taken)
+                taken->trigger();
+        });
+        reader.start(5);
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                 field->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(field, &opened);
+        // Read and closed from the event loop; an empty list fails the comparison below.
+        if (!QTest::qWaitFor([&] { return !items.isEmpty(); }) ||
+            !QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+            return {};
+        return items;
+    };
+    const auto key = [](QKeySequence::StandardKey command) {
+        return QKeySequence(command).toString(QKeySequence::NativeText);
+    };
+    const QString text = field->text();
+    const QStringList expected{
+        u"Urungkan|%1|on"_s.arg(key(QKeySequence::Undo)),
+        u"Ulangi|%1|off"_s.arg(key(QKeySequence::Redo)),
+        u"Potong|%1|off"_s.arg(key(QKeySequence::Cut)),
+        u"Salin|%1|off"_s.arg(key(QKeySequence::Copy)),
+        u"Tempel|%1|on"_s.arg(key(QKeySequence::Paste)),
+        u"Hapus|%1|%2"_s.arg(key(QKeySequence::Delete), text.isEmpty() ? u"off"_s : u"on"_s),
+        u"Pilih Semua|%1|%2"_s.arg(key(QKeySequence::SelectAll),
+                                   text.isEmpty() ? u"off"_s : u"on"_s),
+    };
+    field->setCursorPosition(0);
+    QCOMPARE(useMenu(u"Urungkan"_s), expected);
+    QCOMPARE(baris(), 1u);
+    QCOMPARE(field->text(), text);
+    // Undone, the save can be done again, and nothing more undone.
+    const QStringList after = useMenu(u"Ulangi"_s);
+    QCOMPARE(after.value(0), u"Urungkan|%1|off"_s.arg(key(QKeySequence::Undo)));
+    QCOMPARE(after.value(1), u"Ulangi|%1|on"_s.arg(key(QKeySequence::Redo)));
+    QCOMPARE(baris(), 2u);
 }
 
 WINDOW_TEST_MAIN(UndoTest)

@@ -23,4 +23,7 @@ public:
 protected:
     // The focus is the drop-down's, which tells assistive technology of it.
     void focusInEvent(QFocusEvent *event) override { QLineEdit::focusInEvent(event); }
+    // The drop-down tells what its field's undo and redo did: the item they come back to, and
+    // the selection with it, which a screen reader reads.
+    void tellUndoneOrRedone(const QString &) override {}
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "one_line_field.h"
 
+#include "anchored_menu.h"
 #include "one_line_field_accessible.h"
+#include "quiet_accessibility.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -11,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -23,6 +26,11 @@ bool isCtrlY(const QKeyEvent *key) {
 
 bool isRedoKey(const QKeyEvent *key) {
     return key->matches(QKeySequence::Redo) || isCtrlY(key);
+}
+
+// The desktop's key of a command, as a menu shows it.
+QString keyText(QKeySequence::StandardKey command) {
+    return QKeySequence(command).toString(QKeySequence::NativeText);
 }
 
 // The line break a copied line ends with: LF, CR LF, CR or a Unicode line or paragraph separator.
@@ -61,6 +69,54 @@ QRect OneLineField::characterRect(int offset) const {
     return {x, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()};
 }
 
+void OneLineField::forgetTyping() {
+    if (!isUndoAvailable() && !isRedoAvailable())
+        return;
+    // Setting the text leaves no typing behind; the same text set again changes nothing else,
+    // but for the cursor and the selection, which are put back.
+    const QString shown = text();
+    const int cursor = cursorPosition();
+    const int selectionStart = this->selectionStart();
+    const int selectionLength = this->selectionLength();
+    const QSignalBlocker blocker(this);
+    const QuietAccessibility quiet;
+    setText(shown);
+    if (selectionLength == 0)
+        setCursorPosition(cursor);
+    else if (cursor == selectionStart)
+        setSelection(selectionStart + selectionLength, -selectionLength);
+    else
+        setSelection(selectionStart, selectionLength);
+}
+
+void OneLineField::undoTyping() {
+    const QString before = text();
+    undo();
+    tellUndoneOrRedone(before);
+}
+
+void OneLineField::redoTyping() {
+    const QString before = text();
+    redo();
+    tellUndoneOrRedone(before);
+}
+
+void OneLineField::tellUndoneOrRedone(const QString &before) {
+    if (text() == before)
+        return;
+    QAccessibleTextUpdateEvent changed(this, 0, before, text());
+    QAccessible::updateAccessibility(&changed);
+    emit typingUndoneOrRedone(text());
+}
+
+QAction *OneLineField::windowCommand(const QKeySequence &key) const {
+    for (QAction *command : window()->actions()) {
+        if (command->shortcutContext() != Qt::WidgetShortcut && command->shortcuts().contains(key))
+            return command;
+    }
+    return nullptr;
+}
+
 QString OneLineField::pastable(const QString &text) const {
     return text.chopped(trailingLineBreak(text));
 }
@@ -83,7 +139,12 @@ bool OneLineField::event(QEvent *event) {
 }
 
 void OneLineField::focusInEvent(QFocusEvent *event) {
-    QLineEdit::focusInEvent(event);
+    {
+        // What QLineEdit selects on the way in it tells before the focus; a screen reader would
+        // compare it with what it last knew of the field, before the focus came to it.
+        const QuietAccessibility quiet;
+        QLineEdit::focusInEvent(event);
+    }
     // QLineEdit selects its text when the focus comes by the keyboard, and tells of it at once;
     // Qt tells of the focus once the field has taken it. The selection is told again after the
     // focus: a screen reader takes the latest of the same kind, and hears the selection with
@@ -100,9 +161,22 @@ void OneLineField::focusInEvent(QFocusEvent *event) {
     }
 }
 
+void OneLineField::focusOutEvent(QFocusEvent *event) {
+    // The selection QLineEdit drops on the way out is not told. Told, a screen reader says
+    // "unselected" before the next control; untold, it finds the field as it last knew it when
+    // the focus comes back, and learns what the field then holds with the focus.
+    const QuietAccessibility quiet;
+    QLineEdit::focusOutEvent(event);
+}
+
 void OneLineField::keyPressEvent(QKeyEvent *event) {
-    if (isCtrlY(event) && !event->matches(QKeySequence::Redo) && !isReadOnly()) {
-        redo();
+    if (!isReadOnly() && event->matches(QKeySequence::Undo)) {
+        undoTyping();
+        event->accept();
+        return;
+    }
+    if (!isReadOnly() && isRedoKey(event)) {
+        redoTyping();
         event->accept();
         return;
     }
@@ -115,16 +189,66 @@ void OneLineField::keyPressEvent(QKeyEvent *event) {
 }
 
 void OneLineField::contextMenuEvent(QContextMenuEvent *event) {
-    QMenu *menu = createStandardContextMenu();
-    // The menu's paste pastes as the paste key does. Its item is known by its text, which is
-    // Qt's own (translated as Qt translates it).
-    const QString pasteText = QLineEdit::tr("&Paste");
-    for (QAction *action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) != pasteText)
-            continue;
-        disconnect(action, &QAction::triggered, this, nullptr);
-        connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    // Qt's items, known by their texts, which are Qt's own (translated as Qt translates them).
+    // Qt writes an item's key only where no shortcut of the application has the same key: the
+    // window's undo and the list's commands have theirs. Each item here shows its key, and acts
+    // as its key would.
+    QMenu *standard = createStandardContextMenu();
+    const QString clipboardText = QGuiApplication::clipboard()->text();
+    const auto commandOf = [this](const QKeySequence &key) { return windowCommand(key); };
+    QAction *windowUndo = commandOf(QKeySequence(QKeySequence::Undo));
+    QAction *windowRedo = commandOf(QKeySequence(QKeySequence::Redo));
+    auto *menu = new AnchoredMenu(this);
+    for (QAction *item : standard->actions()) {
+        const QString name = item->text().section(u'\t', 0, 0);
+        const auto showKey = [item, &name](QKeySequence::StandardKey command) {
+            item->setText(name + u'\t' + keyText(command));
+        };
+        const auto actAs = [item](auto &&act) {
+            disconnect(item, &QAction::triggered, nullptr, nullptr);
+            connect(item, &QAction::triggered, item, act);
+        };
+        if (name == QLineEdit::tr("&Undo")) {
+            showKey(QKeySequence::Undo);
+            item->setEnabled(isUndoAvailable() || (windowUndo && windowUndo->isEnabled()));
+            actAs([this, windowUndo] {
+                if (isUndoAvailable())
+                    undoTyping();
+                else if (windowUndo)
+                    windowUndo->trigger();
+            });
+        } else if (name == QLineEdit::tr("&Redo")) {
+            showKey(QKeySequence::Redo);
+            item->setEnabled(isRedoAvailable() || (windowRedo && windowRedo->isEnabled()));
+            actAs([this, windowRedo] {
+                if (isRedoAvailable())
+                    redoTyping();
+                else if (windowRedo)
+                    windowRedo->trigger();
+            });
+        } else if (name == QLineEdit::tr("Cu&t")) {
+            showKey(QKeySequence::Cut);
+        } else if (name == QLineEdit::tr("&Copy")) {
+            showKey(QKeySequence::Copy);
+        } else if (name == QLineEdit::tr("&Paste")) {
+            // The paste key pastes what pastable() makes of the text, which may be nothing.
+            showKey(QKeySequence::Paste);
+            item->setEnabled(!isReadOnly() && !clipboardText.isEmpty() &&
+                             (!pastable(clipboardText).isEmpty() || hasSelectedText()));
+            actAs([this] { pasteFrom(QClipboard::Clipboard); });
+        } else if (name == QLineEdit::tr("Delete")) {
+            // The key deletes the selection, or the character after the cursor.
+            showKey(QKeySequence::Delete);
+            item->setEnabled(!isReadOnly() &&
+                             (hasSelectedText() || cursorPosition() < text().size()));
+            actAs([this] { del(); });
+        } else if (name == QLineEdit::tr("Select All")) {
+            showKey(QKeySequence::SelectAll);
+        }
+        item->setParent(menu);
+        menu->addAction(item);
     }
+    delete standard;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

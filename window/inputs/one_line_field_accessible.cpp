@@ -2,6 +2,7 @@
 #include "one_line_field_accessible.h"
 
 #include "one_line_field.h"
+#include "spoken_blanks.h"
 
 #include <algorithm>
 
@@ -21,6 +22,13 @@ void *OneLineFieldAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString OneLineFieldAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value)
         return readText();
+    if (t == QAccessible::Description) {
+        const QString own = QAccessibleWidget::text(t);
+        const QString shown = readText();
+        if (own.isEmpty() && hasUnspokenBlanks(shown))
+            return spokenBlanks(shown);
+        return own;
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -78,6 +86,35 @@ void OneLineFieldAccessible::setCursorPosition(int position) {
 QString OneLineFieldAccessible::text(int startOffset, int endOffset) const {
     clamp(startOffset, endOffset);
     return readText().mid(startOffset, endOffset - startOffset);
+}
+
+QString OneLineFieldAccessible::textBeforeOffset(int offset,
+                                                 QAccessible::TextBoundaryType boundaryType,
+                                                 int *startOffset, int *endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary && boundaryType != QAccessible::ParagraphBoundary)
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
+                                                          endOffset);
+    *startOffset = *endOffset = 0;
+    return {};
+}
+
+QString OneLineFieldAccessible::textAfterOffset(int offset,
+                                                QAccessible::TextBoundaryType boundaryType,
+                                                int *startOffset, int *endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary && boundaryType != QAccessible::ParagraphBoundary)
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
+                                                         endOffset);
+    *startOffset = *endOffset = characterCount();
+    return {};
+}
+
+QString OneLineFieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int *startOffset, int *endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary && boundaryType != QAccessible::ParagraphBoundary)
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return readText();
 }
 
 int OneLineFieldAccessible::characterCount() const {

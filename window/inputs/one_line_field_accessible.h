@@ -6,9 +6,11 @@
 class OneLineField;
 
 // What assistive technology sees of a one-line text field: an editable text named by its label,
-// read and edited as the field is. It stands in for Qt's own line edit interface, which tells a
-// screen reader that the text has no attributes in runs of no characters: Orca then reads a
-// field one character short ("ab" for "abc") when the focus comes to it.
+// read and edited as the field is, one line however many line breaks it holds. Where its text
+// has blanks that speech would drop (" ", "7 "), its description says them ("(1 spasi)"). It stands
+// in for Qt's own line edit interface, which tells a screen reader that the text has no attributes
+// in runs of no characters: Orca then reads a field one character short ("ab" for "abc") when the
+// focus comes to it.
 class OneLineFieldAccessible : public QAccessibleWidget,
                                public QAccessibleTextInterface,
                                public QAccessibleEditableTextInterface {
@@ -31,6 +33,13 @@ public:
     void setCursorPosition(int position) override;
 
     QString text(int startOffset, int endOffset) const override;
+    // The field holds one line, whatever line breaks a paste left in it.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;

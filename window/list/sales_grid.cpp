@@ -323,6 +323,12 @@ void SalesGrid::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    const QModelIndex current = currentIndex();
+    if (event->key() == Qt::Key_Left && current.isValid() && current.column() == kFixedColumn + 1 &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        emit fixedColumnReached(
+            current.siblingAtColumn(kFixedColumn).data(Qt::AccessibleTextRole).toString());
+    }
     QTableView::keyPressEvent(event);
 }
 

@@ -68,6 +68,9 @@ signals:
     // header row; selected every cell.
     void cellsCopied(qsizetype rows);
     void allCellsSelected();
+    // Left was pressed against the fixed column, which takes no cursor: the row's brand, as a
+    // screen reader reads it ("kosong" for none), for it to say what is to the left.
+    void fixedColumnReached(const QString &brand);
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;

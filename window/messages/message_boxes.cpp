@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "message_boxes.h"
 
+#include "announcer.h"
 #include "entry_check.h"
 #include "integer_rule.h"
 #include "pasted_entries.h"
+#include "spoken_blanks.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -41,6 +46,40 @@ std::unique_ptr<QMessageBox> errorBox(QWidget *parent, const QString &title) {
     return box;
 }
 
+// The message as a screen reader reads it, the quoted text's blanks in words where speech would
+// drop them ("'(1 spasi)' is not a valid integer value."), when it differs from what is shown.
+void speakMessageAs(QMessageBox *box, const QString &spoken) {
+    if (spoken == box->text())
+        return;
+    if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
+        label->setAccessibleName(spoken);
+}
+
+// The whole message as the box's details, behind Qt's button that shows and hides them. Return
+// presses OK, the default, wherever the focus is: the details button would take it for itself
+// once it had the focus, and Return would only show and hide the details. What the button did
+// is told to a screen reader, which hears nothing of it otherwise.
+void offerDetails(QMessageBox *box, const QString &whole) {
+    box->setDetailedText(whole);
+    box->setDefaultButton(QMessageBox::Ok);
+    auto *details = box->findChild<QTextEdit *>();
+    for (QAbstractButton *button : box->buttons()) {
+        auto *toggle = qobject_cast<QPushButton *>(button);
+        if (!toggle || box->buttonRole(button) != QMessageBox::ActionRole)
+            continue;
+        toggle->setAutoDefault(false);
+        auto *told = new Announcer(box, Announcer::Voice::Plain);
+        // Told once Qt has shown or hidden the details, for the same click.
+        QObject::connect(
+            toggle, &QPushButton::clicked, told,
+            [told, details, whole, box] {
+                const bool shown = details && details->isVisibleTo(box);
+                told->announce(shown ? u"Rincian: "_s + whole : u"Rincian disembunyikan"_s);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void execMessageBox(QWidget *parent, const QString &title, const QString &message) {
     const std::unique_ptr<QMessageBox> box = errorBox(parent, title);
     box->setText(message);
@@ -54,8 +93,10 @@ void execNotAnIntegerBox(QWidget *parent, const QString &title, const QString &q
     const QString whole = notAnIntegerShown(quantity);
     const QString shown = notAnIntegerShown(shortened(quantity, box->fontMetrics()));
     box->setText(shown);
+    speakMessageAs(box.get(),
+                   notAnIntegerShown(spokenBlanks(shortened(quantity, box->fontMetrics()))));
     if (shown != whole)
-        box->setDetailedText(whole);
+        offerDetails(box.get(), whole);
     box->exec();
 }
 
@@ -71,10 +112,12 @@ void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal) {
 void showPasteRefusal(QWidget *parent, const sales::PasteRefusal &refusal) {
     const std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
     const QString whole = refusal.message();
-    const QString shown = refusal.messageQuoting(shortened(refusal.field, box->fontMetrics()));
+    const QString quoted = shortened(refusal.field, box->fontMetrics());
+    const QString shown = refusal.messageQuoting(quoted);
     box->setText(shown);
+    speakMessageAs(box.get(), refusal.messageQuoting(spokenBlanks(quoted)));
     box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
     if (shown != whole)
-        box->setDetailedText(whole);
+        offerDetails(box.get(), whole);
     box->exec();
 }
