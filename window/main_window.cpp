@@ -257,20 +257,20 @@ void TForm1::FormShow(QObject *) {
 
 void TForm1::BtnSimpanClick(QObject *) {
     const sales::EntryCheck check =
-        sales::checkEntry({Cmbomerk->selectedIndex(), Cmbomerk->chosenText(),
-                           CmbBulan->selectedIndex(), EdtJumlah->text()});
+        sales::checkInputs({Cmbomerk->selectedIndex(), Cmbomerk->chosenText(),
+                            CmbBulan->selectedIndex(), EdtJumlah->text()});
     if (const auto *refusal = std::get_if<sales::EntryRefusal>(&check)) {
         showEntryRefusal(this, *refusal);
         return;
     }
-    const auto &entry = std::get<sales::SalesEntry>(check);
+    const auto &entry = std::get<sales::KeptEntry>(check);
     m_history->push(new SaveEntryCommand(m_salesList, entry));
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
     // key undoes the save.
     EdtJumlah->setText(QString());
-    m_announcer->announce(Announcer::saved(entry));
+    m_announcer->announce(Announcer::saved(entry.texts));
 }
 
 void TForm1::BtnResetClick(QObject *) {
