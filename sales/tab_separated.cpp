@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_separated.h"
 
+#include "columns.h"
 #include "sales_list.h"
 #include "stored_entries.h"
 
@@ -53,35 +54,36 @@ public:
 
     bool holds(int row, int column) const noexcept {
         return row >= 0 && static_cast<std::size_t>(row) < m_entries.size() && column >= 0 &&
-               column < SalesList::kColumns;
+               column < kColumns;
     }
 
     qsizetype length(int row, int column) {
         const StoredEntry &entry = m_entries[static_cast<std::size_t>(row)];
-        switch (column) {
-        case 0:
+        switch (static_cast<Column>(column)) {
+        case Column::Brand:
             return textLength(entry.brand);
-        case 1:
+        case Column::Month:
             return monthText(entry.month).size();
-        default:
-            return entry.quantityText == StoredEntry::kPlainQuantity
-                       ? decimalLength(entry.quantity)
-                       : textLength(entry.quantityText);
+        case Column::Quantity:
+            break;
         }
+        return entry.quantityText == StoredEntry::kPlainQuantity ? decimalLength(entry.quantity)
+                                                                 : textLength(entry.quantityText);
     }
 
     char16_t *write(char16_t *out, int row, int column) const {
         const StoredEntry &entry = m_entries[static_cast<std::size_t>(row)];
-        switch (column) {
-        case 0:
+        switch (static_cast<Column>(column)) {
+        case Column::Brand:
             return writeCell(out, m_entries.texts().text(entry.brand));
-        case 1:
+        case Column::Month:
             return writeCell(out, monthText(entry.month));
-        default:
-            if (entry.quantityText == StoredEntry::kPlainQuantity)
-                return out + writeDecimal(entry.quantity, out);
-            return writeCell(out, m_entries.texts().text(entry.quantityText));
+        case Column::Quantity:
+            break;
         }
+        if (entry.quantityText == StoredEntry::kPlainQuantity)
+            return out + writeDecimal(entry.quantity, out);
+        return writeCell(out, m_entries.texts().text(entry.quantityText));
     }
 
 private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_list.h"
 
+#include "entry_texts.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStringList>
@@ -48,7 +50,7 @@ TEST(SalesList, BeforePreparationIsEmptyWithDesignedShape) {
 
 TEST(SalesList, AnEntryBeforePreparationTouchesNoHeader) {
     SalesList list;
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     EXPECT_EQ(list.Baris(), 0u);
     for (int column = 0; column < 3; ++column) {
         EXPECT_TRUE(list.cell(column, 0).isEmpty()) << column;
@@ -69,14 +71,14 @@ TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
 TEST(SalesList, ARowIsHeadedByItsBrand) {
     SalesList list;
     list.prepare();
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)})
         EXPECT_EQ(list.headerData(0, Qt::Vertical, role).toString(), s(u"HONDA")) << role;
     EXPECT_EQ(list.headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), s(u"kosong"));
     EXPECT_EQ(list.headerData(1, Qt::Vertical).toString(), QString());
 
     QSignalSpy headers(&list, &QAbstractItemModel::headerDataChanged);
-    list.writeEntry({s(u"YAMAHA"), s(u"MEI"), s(u"1")});
+    writeTexts(list, {s(u"YAMAHA"), s(u"MEI"), s(u"1")});
     ASSERT_EQ(headers.count(), 1);
     EXPECT_EQ(headers[0][0].value<Qt::Orientation>(), Qt::Vertical);
     EXPECT_EQ(headers[0][1].toInt(), 1);
@@ -91,7 +93,7 @@ TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
                                   {s(u"YAMAHA"), s(u"APRIL"), s(u" 7")},
                                   {s(u"KAWASAKI"), s(u"MEI"), s(u"$10")}};
     for (const SalesEntry &entry : entries)
-        list.writeEntry(entry);
+        writeTexts(list, entry);
     EXPECT_EQ(list.Baris(), 4u);
     for (std::size_t row = 1; row <= 3; ++row) {
         EXPECT_EQ(list.cell(0, row), entries[row - 1].brand);
@@ -102,7 +104,7 @@ TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
 
     list.prepare();
     expectPrepared(list);
-    list.writeEntry(entries[2]);
+    writeTexts(list, entries[2]);
     EXPECT_EQ(list.cell(0, 1), s(u"KAWASAKI"));
 }
 
@@ -110,7 +112,7 @@ TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     SalesList list;
     list.prepare();
     for (int i = 1; i <= 300; ++i)
-        list.writeEntry({s(u"HONDA"), s(u"JUNI"), QString::number(i)});
+        writeTexts(list, {s(u"HONDA"), s(u"JUNI"), QString::number(i)});
     EXPECT_EQ(list.Baris(), 301u) << "the counter must not wrap";
     EXPECT_EQ(list.gridRowCount(), 301u);
     EXPECT_EQ(list.rowCount(), 300);
@@ -125,7 +127,7 @@ TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
 TEST(SalesList, CellsOutsideTheGridReadEmpty) {
     SalesList list;
     list.prepare();
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     EXPECT_TRUE(list.cell(3, 1).isEmpty()) << "a cut column";
     EXPECT_TRUE(list.cell(-1, 1).isEmpty());
     EXPECT_TRUE(list.cell(0, 99).isEmpty());
@@ -136,7 +138,7 @@ TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
     SalesList list;
     list.prepare();
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     ASSERT_EQ(changed.count(), 1);
     const QModelIndex first = changed[0][0].value<QModelIndex>();
     const QModelIndex last = changed[0][1].value<QModelIndex>();
@@ -152,7 +154,7 @@ TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
 TEST(SalesList, AnEmptyCellReadsKosongButShowsNothing) {
     SalesList list;
     list.prepare();
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     for (const auto &[row, column] : {std::pair(1, 2), std::pair(1, 0), std::pair(3, 2)}) {
         const QModelIndex cell = list.index(row, column);
         EXPECT_EQ(list.data(cell, Qt::AccessibleTextRole).toString(), s(u"kosong")) << row;
@@ -179,7 +181,7 @@ QStringList rowsOf(const SalesList &list) {
 void fill(SalesList &list, int n) {
     list.prepare();
     for (int i = 1; i <= n; ++i)
-        list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+        writeTexts(list, {s(u"HONDA"), s(u"MEI"), QString::number(i)});
 }
 
 // The quantities listed, and "-" for each empty row: the shape of the list at a glance.
@@ -247,7 +249,7 @@ TEST(SalesList, TheNextEntryGoesAfterTheLastLeft) {
     SalesList list;
     fill(list, 6);
     list.removeEntries({{1, 4}});
-    list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"7")});
+    writeTexts(list, {s(u"YAMAHA"), s(u"JUNI"), s(u"7")});
     EXPECT_EQ(quantitiesOf(list), s(u"1 6 7 -"));
     list.removeLastEntry();
     EXPECT_EQ(quantitiesOf(list), s(u"1 6 - -"));
@@ -256,7 +258,7 @@ TEST(SalesList, TheNextEntryGoesAfterTheLastLeft) {
 TEST(SalesList, PuttingBackCopiesNoText) {
     SalesList list;
     fill(list, 6);
-    list.writeEntry({s(u"KAWASAKI"), s(u"MEI"), s(u"$10")});
+    writeTexts(list, {s(u"KAWASAKI"), s(u"MEI"), s(u"$10")});
     const QChar *brand = list.cell(0, 7).constData();
     const QChar *quantity = list.cell(2, 7).constData();
     SalesList::RemovedEntries removed = list.removeEntries({{2, 6}});
@@ -373,15 +375,15 @@ TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
                                         QAbstractItemModelTester::FailureReportingMode::Warning);
         list.prepare();
         for (int i = 1; i <= 12; ++i)
-            list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+            writeTexts(list, {s(u"HONDA"), s(u"MEI"), QString::number(i)});
         list.prepare();
-        list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"3")});
+        writeTexts(list, {s(u"YAMAHA"), s(u"JUNI"), s(u"3")});
         list.prepare();
         for (int i = 1; i <= 6; ++i)
-            list.writeEntry({s(u"SUZUKI"), s(u"MEI"), QString::number(i)});
+            writeTexts(list, {s(u"SUZUKI"), s(u"MEI"), QString::number(i)});
         list.removeLastEntry();
         SalesList::Contents taken = list.takeContents();
-        list.writeEntry({s(u"HONDA"), s(u"MEI"), s(u"1")});
+        writeTexts(list, {s(u"HONDA"), s(u"MEI"), s(u"1")});
         list.restoreContents(std::move(taken));
         for (int i = 0; i < 6; ++i)
             list.removeLastEntry();
@@ -411,7 +413,7 @@ TEST(SalesList, TakingBackTheLastEntryEmptiesItsRowOrRemovesAGrownOne) {
     expectPrepared(list);
 
     for (int i = 1; i <= 5; ++i)
-        list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+        writeTexts(list, {s(u"HONDA"), s(u"MEI"), QString::number(i)});
     EXPECT_EQ(list.gridRowCount(), 6u);
     list.removeLastEntry();
     EXPECT_EQ(list.Baris(), 5u);
@@ -422,7 +424,7 @@ TEST(SalesList, TakingBackTheLastEntryEmptiesItsRowOrRemovesAGrownOne) {
     EXPECT_EQ(list.gridRowCount(), 5u) << "a designed row stays, emptied";
     for (int column = 0; column < 3; ++column)
         EXPECT_TRUE(list.cell(column, 4).isEmpty()) << column;
-    list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"9")});
+    writeTexts(list, {s(u"YAMAHA"), s(u"JUNI"), s(u"9")});
     EXPECT_EQ(list.cell(0, 4), s(u"YAMAHA")) << "the next entry takes the row back";
 }
 
@@ -430,12 +432,12 @@ TEST(SalesList, TakenContentsComeBackWholeWithoutCopyingATextAndThePreparedListB
     SalesList list;
     list.prepare();
     for (int i = 1; i <= 7; ++i)
-        list.writeEntry({s(u"KTM %1").arg(i), s(u"MEI"), QString::number(i)});
+        writeTexts(list, {s(u"KTM %1").arg(i), s(u"MEI"), QString::number(i)});
     const QChar *stored = list.cell(0, 7).constData();
 
     SalesList::Contents taken = list.takeContents();
     expectPrepared(list);
-    list.writeEntry({s(u"SUZUKI"), s(u"JULI"), s(u"2")});
+    writeTexts(list, {s(u"SUZUKI"), s(u"JULI"), s(u"2")});
     list.restoreContents(std::move(taken));
 
     EXPECT_EQ(list.Baris(), 8u);

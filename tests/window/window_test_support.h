@@ -3,8 +3,8 @@
 // its message boxes and picking from its drop-downs as a user does.
 #pragma once
 
+#include "main_window.h"
 #include "qt_translation.h"
-#include "unit1.h"
 
 #include <QApplication>
 #include <QKeySequence>

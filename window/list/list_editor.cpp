@@ -2,9 +2,9 @@
 #include "list_editor.h"
 
 #include "announcer.h"
+#include "history_steps.h"
 #include "message_boxes.h"
 #include "pasted_entries.h"
-#include "sales_commands.h"
 #include "sales_grid.h"
 #include "sales_list.h"
 

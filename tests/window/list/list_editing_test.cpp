@@ -7,6 +7,7 @@
 #include "announcer.h"
 #include "bar_chart.h"
 #include "drop_down.h"
+#include "entry_texts.h"
 #include "sales_list.h"
 
 #include <QAction>
@@ -81,7 +82,7 @@ QString ListEditingTest::quantitiesListed() const {
 void ListEditingTest::writeEntries(int n, int from) {
     static const QStringList brands{u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s};
     for (int i = from; i < from + n; ++i) {
-        form()->salesListForTesting().writeEntry({brands[i % 3], u"MARET"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {brands[i % 3], u"MARET"_s, QString::number(i)});
     }
 }
 
@@ -269,7 +270,7 @@ void ListEditingTest::copyAllResetPasteGivesTheSameList() {
     QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
     QVERIFY(saveEntry(form(), 2, 12, u"$1F"_s));
     // Texts a spreadsheet needs quoted, and a blank that must stay.
-    form()->salesListForTesting().writeEntry({u"KTM\tDUKE \"390\""_s, u"JANUARI"_s, u" 7"_s});
+    writeTexts(form()->salesListForTesting(), {u"KTM\tDUKE \"390\""_s, u"JANUARI"_s, u" 7"_s});
     writeEntries(30);
     const QStringList before = listed();
     QVERIFY(select(Selection::WholeList));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "main_window.h"
 
 #include "accessible_role.h"
 #include "announcer.h"
@@ -9,11 +9,11 @@
 #include "drop_down.h"
 #include "entry_check.h"
 #include "group_box_style.h"
+#include "history_steps.h"
 #include "list_editor.h"
 #include "message_boxes.h"
 #include "month_list.h"
 #include "one_line_field.h"
-#include "sales_commands.h"
 #include "sales_grid.h"
 #include "sales_list.h"
 #include "window_placement.h"
@@ -257,20 +257,20 @@ void TForm1::FormShow(QObject *) {
 
 void TForm1::BtnSimpanClick(QObject *) {
     const sales::EntryCheck check =
-        sales::checkEntry({Cmbomerk->selectedIndex(), Cmbomerk->chosenText(),
-                           CmbBulan->selectedIndex(), EdtJumlah->text()});
+        sales::checkInputs({Cmbomerk->selectedIndex(), Cmbomerk->chosenText(),
+                            CmbBulan->selectedIndex(), EdtJumlah->text()});
     if (const auto *refusal = std::get_if<sales::EntryRefusal>(&check)) {
         showEntryRefusal(this, *refusal);
         return;
     }
-    const auto &entry = std::get<sales::SalesEntry>(check);
+    const auto &entry = std::get<sales::KeptEntry>(check);
     m_history->push(new SaveEntryCommand(m_salesList, entry));
     Cmbomerk->setSelectedIndex(0);
     CmbBulan->setSelectedIndex(0);
     // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
     // key undoes the save.
     EdtJumlah->setText(QString());
-    m_announcer->announce(Announcer::saved(entry));
+    m_announcer->announce(Announcer::saved(entry.texts));
 }
 
 void TForm1::BtnResetClick(QObject *) {

@@ -188,12 +188,12 @@ std::unique_ptr<CopiedCells> SalesGrid::selectedCells() const {
                                    });
             };
     }
-    constexpr int kQuantityColumn = 2;
     return std::make_unique<CopiedCells>(
         sales::tabSeparatedCells(*m_list, block, wholeList, copied),
         static_cast<qsizetype>(block.bottom - block.top + 1),
         sales::HtmlTableLayout{.headerRow = wholeList,
-                               .quantityColumn = kQuantityColumn - block.left});
+                               .quantityColumn =
+                                   sales::columnNumber(sales::Column::Quantity) - block.left});
 }
 
 void SalesGrid::selectAll() {

@@ -33,7 +33,8 @@ class SalesGrid final : public QTableView {
 
 public:
     static constexpr int kHeaderRowHeight = 24;
-    static constexpr int kFixedColumn = 0;
+    // The brand column: a fixed column, as the header row is a fixed row.
+    static constexpr int kFixedColumn = sales::columnNumber(sales::Column::Brand);
 
     SalesGrid(sales::SalesList *list, QWidget *parent);
 
