@@ -186,33 +186,41 @@ void DropDown::showPopup() {
     // QComboBox builds its list when the list is first asked for: here when it first opens, so
     // that no drop-down builds one at start-up. This filter goes on after QComboBox's own on the
     // list, so that it sees the list's keys first; installing it again keeps it first.
-    view()->installEventFilter(this);
+    list()->installEventFilter(this);
     QComboBox::showPopup();
     // The list starts at the item shown, or at its top when the text names none, whatever
     // QComboBox's own current item.
-    QAbstractItemView *list = view();
+    QAbstractItemView *shown = list();
     const QModelIndex item =
         model()->index(std::max(m_selectedIndex, 0), modelColumn(), rootModelIndex());
-    list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
-    list->scrollTo(item, QAbstractItemView::PositionAtCenter);
-    reportFocusOnCurrentItem(list);
+    shown->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    shown->scrollTo(item, QAbstractItemView::PositionAtCenter);
+    reportFocusOnCurrentItem(shown);
 }
 
 void DropDown::hidePopup() {
-    m_listJustClosed = view()->isVisible();
+    m_listJustClosed = list()->isVisible();
     QComboBox::hidePopup();
-    // A closed list has no current item: assistive technology would report the item it had as
-    // focused ever after. QComboBox may still take its pick from the list's current item after
-    // hiding the list, so the item goes once the event that closed the list is done; the next
-    // opening starts the list at the drop-down's own item again.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_listJustClosed = false;
-            if (!view()->isVisible())
-                view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
-        },
-        Qt::QueuedConnection);
+        this, [this] { m_listJustClosed = false; }, Qt::QueuedConnection);
+}
+
+QAbstractItemView *DropDown::list() const {
+    QAbstractItemView *built = view();
+    if (built != m_watchedList) {
+        // A closed list has no current item: assistive technology would report it as focused.
+        // QComboBox sets the list's current item whenever it sets its own, open or closed.
+        m_watchedList = built;
+        connect(built->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &DropDown::forgetClosedListsItem);
+        forgetClosedListsItem();
+    }
+    return built;
+}
+
+void DropDown::forgetClosedListsItem() const {
+    if (m_watchedList && !m_watchedList->isVisible() && m_watchedList->currentIndex().isValid())
+        m_watchedList->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
 }
 
 void DropDown::mousePressEvent(QMouseEvent *event) {
@@ -225,7 +233,15 @@ bool DropDown::eventFilter(QObject *watched, QEvent *event) {
     // QComboBox takes the list's item on the shortcut check of Return and Enter, before their key
     // press: both are the drop-down's own here.
     // The field's events are told apart first: asking for the list would build it.
-    if (watched != lineEdit() && watched == view() &&
+    if (watched != lineEdit() && watched == list() && event->type() == QEvent::Hide) {
+        // However the list closed (hidePopup(), Escape, a click outside), it keeps no current
+        // item. QComboBox may still take its pick from that item after hiding the list, so the
+        // item goes once the event that closed the list is done; the next opening starts the
+        // list at the drop-down's own item again.
+        QMetaObject::invokeMethod(
+            this, [this] { forgetClosedListsItem(); }, Qt::QueuedConnection);
+    }
+    if (watched != lineEdit() && watched == list() &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -245,7 +261,7 @@ bool DropDown::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void DropDown::pickCurrentItemOfList() {
-    const QModelIndex item = view()->currentIndex();
+    const QModelIndex item = list()->currentIndex();
     if (!item.isValid() || !item.flags().testFlag(Qt::ItemIsEnabled))
         return;
     // QComboBox would close the list first and then show the item: the focus would come back to
