@@ -73,6 +73,7 @@ void DropDown::setSelectedIndex(int index) {
     m_selectedIndex = index;
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
+    keepClosedListOnSelectedItem();
     // Always written anew: QComboBox writes the item only when its own current item changes, and
     // that lags behind the typed text (syncCurrentItem()). setText() also leaves the field no
     // typing to undo: the program's setting is none.
@@ -212,15 +213,25 @@ QAbstractItemView *DropDown::list() const {
         // QComboBox sets the list's current item whenever it sets its own, open or closed.
         m_watchedList = built;
         connect(built->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                &DropDown::forgetClosedListsItem);
-        forgetClosedListsItem();
+                &DropDown::keepClosedListOnSelectedItem);
+        keepClosedListOnSelectedItem();
     }
     return built;
 }
 
-void DropDown::forgetClosedListsItem() const {
-    if (m_watchedList && !m_watchedList->isVisible() && m_watchedList->currentIndex().isValid())
-        m_watchedList->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+void DropDown::keepClosedListOnSelectedItem() const {
+    if (!m_watchedList || m_watchedList->isVisible())
+        return;
+    QItemSelectionModel *selection = m_watchedList->selectionModel();
+    if (selection->currentIndex().isValid())
+        selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    const QModelIndex item = model()->index(m_selectedIndex, modelColumn(), rootModelIndex());
+    if (!item.isValid()) {
+        if (selection->hasSelection())
+            selection->clearSelection();
+    } else if (!selection->isSelected(item) || selection->selectedIndexes().size() != 1) {
+        selection->select(item, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void DropDown::mousePressEvent(QMouseEvent *event) {
@@ -239,7 +250,7 @@ bool DropDown::eventFilter(QObject *watched, QEvent *event) {
         // item goes once the event that closed the list is done; the next opening starts the
         // list at the drop-down's own item again.
         QMetaObject::invokeMethod(
-            this, [this] { forgetClosedListsItem(); }, Qt::QueuedConnection);
+            this, [this] { keepClosedListOnSelectedItem(); }, Qt::QueuedConnection);
     }
     if (watched != lineEdit() && watched == list() &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
@@ -280,8 +291,12 @@ void DropDown::pickCurrentItemOfList() {
 }
 
 void DropDown::picked(int index) {
+    const bool stepped = index != m_selectedIndex && !m_listJustClosed;
     m_selectedIndex = index;
+    keepClosedListOnSelectedItem();
     m_pickedFromTheList = std::exchange(m_listJustClosed, false);
+    if (stepped && index >= 0)
+        emit steppedToItem(itemText(index));
     emit changed();
     m_pickedFromTheList = false;
 }
@@ -300,6 +315,7 @@ void DropDown::selectItemOfText() {
     // The item the whole text names, ignoring case; after a completion that is the item
     // completed to.
     m_selectedIndex = shown.isEmpty() ? -1 : findText(shown, Qt::MatchFixedString);
+    keepClosedListOnSelectedItem();
 }
 
 void DropDown::syncCurrentItem() {

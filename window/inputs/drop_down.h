@@ -66,6 +66,9 @@ signals:
     // A typed character made the text name another item, by completing it or by spelling it
     // whole: the item's own text. Raised before changed().
     void typedToItem(const QString &item);
+    // An arrow key, Page Up or Down, Home, End or the wheel chose another item while the list
+    // was closed: the item's text. Raised before changed().
+    void steppedToItem(const QString &item);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -88,8 +91,10 @@ private:
     // QComboBox's own current item follows the selected one only when QComboBox goes on from
     // it: for the arrow keys and the wheel.
     void syncCurrentItem();
-    // Takes the current item away from the list while the list is closed.
-    void forgetClosedListsItem() const;
+    // While the list is closed: takes its current item away, and gives it the drop-down's
+    // selected item as its selection, or none (Orca 48 reads a closed drop-down's value from
+    // its list's selection, which Qt 6.8 keeps on QComboBox's own item, behind the typing).
+    void keepClosedListOnSelectedItem() const;
 
     int m_selectedIndex = -1;
     bool m_inKeyPress = false;       // a key is being handled: its edit is followed once it is done
