@@ -10,6 +10,7 @@
 #include "entry_check.h"
 #include "group_box_style.h"
 #include "history_steps.h"
+#include "list_commands.h"
 #include "list_editor.h"
 #include "message_boxes.h"
 #include "month_list.h"
@@ -113,7 +114,7 @@ TForm1::TForm1(QWidget *parent)
     buildCommands();
     buildChart();
     m_announcer = new Announcer(this);
-    new ListEditor(m_salesList, StringGridPenjualan, m_history, m_announcer, this);
+    new ListEditor(m_salesList, m_listCommands, m_history, m_announcer, this);
     // A letter typed into a drop-down is told as the item it completes, as a pick is.
     m_itemAnnouncer = new Announcer(this, Announcer::Voice::Plain);
     for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan})
@@ -166,6 +167,7 @@ void TForm1::buildSalesList() {
     StringGridPenjualan =
         place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
     StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
+    m_listCommands = new ListCommands(StringGridPenjualan, m_salesList);
     // The rows a step writes entries to (a save, a paste, an undone removal) are scrolled into
     // view once the step is done.
     connect(m_history, &QUndoStack::indexChanged, StringGridPenjualan, &SalesGrid::showNewRows);
@@ -180,7 +182,7 @@ void TForm1::buildSalesList() {
         redoKeys.append(ctrlY);
     redo->setShortcuts(redoKeys);
     addActions({undo, redo});
-    StringGridPenjualan->addWindowCommands({undo, redo});
+    m_listCommands->addWindowCommands({undo, redo});
     // An undo and a redo are told as the save or reset they undo or do again: the step just
     // undone stands at the history's index, the step just done again right below it. The
     // announcer is built with the window, before any command can run.

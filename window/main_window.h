@@ -7,6 +7,7 @@ class Announcer;
 class BarChart;
 class BarSeries;
 class DropDown;
+class ListCommands;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,7 @@ private:
     sales::SalesList *m_salesList;
     // Saves, resets and the grid's removals, cuts and pastes, for the user to undo and do again.
     QUndoStack *m_history;
+    ListCommands *m_listCommands = nullptr; // the grid's cut, copy, paste, removal and menu
     Announcer *m_announcer = nullptr;
     Announcer *m_itemAnnouncer = nullptr; // the items typed letters complete
 
