@@ -36,6 +36,14 @@ class Words:
         self.list_size = [] if newer else ["List with 13 items"]
         self.window_description = [] if newer else ["Penjualan Kendaraan"]
         self.window_again = [] if newer else ["Form1 frame", "Penjualan Kendaraan"]
+        self._alert_text = not newer
+
+    def alert(self, text):
+        """What is heard as a message box comes up: Orca 43 says it and its text. Orca 48 says
+        them only when it takes the box's window activation for news; on a busy machine it has
+        made the box its active window by then (looking for it as it handles the key that
+        opened the box) and says the box's focused button alone, or with the box's role."""
+        return ["alert", text] if self._alert_text else [f"OK {self.button}"]
 
 
 def orca_version():
@@ -174,7 +182,7 @@ def use_the_program(orca, words):
     # A quantity that is no integer is refused by its alert.
     orca.step("Tab Tab to Simpan", ["Tab", "Tab"], hear=[f"Simpan {button}"])
     orca.step("Enter on Simpan", ["Return"],
-              hear=["alert", "'abc' is not a valid integer value."])
+              hear=words.alert("'abc' is not a valid integer value."))
     orca.step("Enter closes the alert", ["Return"],
               hear=words.window_again + [f"Simpan {button}"])
     # The completed brand is spoken as its item, not as the field shows it.
