@@ -70,7 +70,11 @@ QAccessibleInterface *fieldOf(DropDown *dropDown) {
 // Qt 6.8 on, each announcement event it sends, for which assistive technology is made to listen
 // while the counter lives.
 class ItemsTold final : public QObject {
+    Q_DISABLE_COPY_MOVE(ItemsTold)
+
 public:
+    int count() const { return kByEvents ? s_announced : m_shows.shown; }
+
     explicit ItemsTold(Announcer *announcer)
         : m_shows(announcer) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -90,13 +94,9 @@ public:
         QAccessible::setActive(m_wasActive);
 #endif
     }
-    Q_DISABLE_COPY_MOVE(ItemsTold)
-
-    int count() const {
-        return Announcer::kPlainIsAnnouncementEvent ? s_announced : m_shows.shown;
-    }
 
 private:
+    static constexpr bool kByEvents = Announcer::kPlainIsAnnouncementEvent;
     ShowCounter m_shows;
     [[maybe_unused]] static inline QObject *s_announcer = nullptr;
     static inline int s_announced = 0;

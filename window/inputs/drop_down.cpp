@@ -206,8 +206,8 @@ void DropDown::showPopup() {
 void DropDown::hidePopup() {
     m_listJustClosed = list()->isVisible();
     QComboBox::hidePopup();
-    QMetaObject::invokeMethod(
-        this, [this] { m_listJustClosed = false; }, Qt::QueuedConnection);
+    const auto closingIsDone = [this] { m_listJustClosed = false; };
+    QMetaObject::invokeMethod(this, closingIsDone, Qt::QueuedConnection);
 }
 
 QAbstractItemView *DropDown::list() const {
