@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "designed_font.h"
+#include "main_window.h"
 #include "qt_translation.h"
-#include "unit1.h"
 
 #include <QApplication>
 #include <QByteArray>

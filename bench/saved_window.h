@@ -3,7 +3,7 @@
 // filled by saves through Simpan.
 #pragma once
 
-#include "unit1.h"
+#include "main_window.h"
 
 #include <QString>
 

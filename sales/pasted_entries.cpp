@@ -2,6 +2,7 @@
 #include "pasted_entries.h"
 
 #include "brand_list.h"
+#include "columns.h"
 #include "entry_check.h"
 #include "integer_rule.h"
 #include "month_list.h"
@@ -19,10 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qsizetype kFields = 3; // brand, month, quantity
-
-constexpr std::array<QLatin1StringView, kFields> kHeaderRow = {
-    QLatin1StringView("Merk Kendaraan"), QLatin1StringView("Bulan"), QLatin1StringView("Jumlah")};
+constexpr qsizetype kFields = kColumns; // brand, month, quantity
 
 using Fields = std::vector<QStringView>;
 
@@ -40,8 +38,8 @@ qsizetype fieldsWritten(const Fields &fields) {
 bool isHeaderRow(const Fields &fields) {
     if (fieldsWritten(fields) != kFields)
         return false;
-    for (std::size_t i = 0; i < kHeaderRow.size(); ++i) {
-        if (fields[i].compare(kHeaderRow[i], Qt::CaseInsensitive) != 0)
+    for (std::size_t i = 0; i < kColumnHeaders.size(); ++i) {
+        if (fields[i].compare(kColumnHeaders[i], Qt::CaseInsensitive) != 0)
             return false;
     }
     return true;
@@ -51,23 +49,13 @@ bool isEmptyLine(const Fields &fields) {
     return fields.size() == 1 && fields.front().isEmpty();
 }
 
-// Whether the text is empty or white space alone, as QString::trimmed() finds it.
-bool isBlank(QStringView text) noexcept {
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            return false;
-    }
-    return true;
-}
-
 // Reads pasted lines into entries, the brands each named once in the entries' table.
 class LineReader {
 public:
     LineReader() { m_itemNumbers.fill(kUnnamed); }
 
-    // The line as the inputs would hold it after the user typed its fields, put through the
-    // check of a save (see checkEntry), and appended to the entries if it passes.
-    std::optional<PasteRefusal> append(const Fields &fields, qsizetype line);
+    // Appends a line's entry, its brand named once in the entries' table.
+    void append(const CheckedEntry &entry);
 
     StoredEntries entries;
 
@@ -97,30 +85,47 @@ std::uint32_t LineReader::brandNumber(QStringView brand, int item) {
     return m_lastTypedNumber;
 }
 
-std::optional<PasteRefusal> LineReader::append(const Fields &fields, qsizetype line) {
+// The fields of a pasted line as the check of an entry takes them: the items the brand and the
+// month name, ignoring case, found as the drop-downs find them in a typed text.
+EntryFields entryFields(const Fields &fields) {
+    const QStringView brand = fields[columnNumber(Column::Brand)];
+    const QStringView month = fields[columnNumber(Column::Month)];
+    return {kBrandNames.find(brand), brand, kMonthNames.find(month), month,
+            fields[columnNumber(Column::Quantity)]};
+}
+
+// Why the line is refused, for a fault of its entry: the field the message quotes with it.
+PasteRefusal refusalOf(EntryFault fault, const EntryFields &fields, qsizetype line) {
     using Reason = PasteRefusal::Reason;
-    const QStringView brand = fields[0];
-    const QStringView month = fields[1];
-    const QStringView quantity = fields[2];
-    // A brand item is taken as the item; "-Pilih-" is none.
-    const int brandItem = kBrandNames.find(brand);
-    if (isBlank(brand))
-        return PasteRefusal{Reason::NoBrand, line};
-    if (brandItem == kBrandPlaceholder)
-        return PasteRefusal{Reason::NotABrand, line, brand.toString()};
-    const int monthItem = kMonthNames.find(month);
-    if (!isMonthIndex(monthItem)) {
-        if (month.isEmpty())
-            return PasteRefusal{Reason::NoMonth, line};
-        return PasteRefusal{Reason::NotAMonth, line, month.toString()};
+    switch (fault) {
+    case EntryFault::NoBrand:
+        return {Reason::NoBrand, line};
+    case EntryFault::PlaceholderBrand:
+        return {Reason::NotABrand, line, fields.brand.toString()};
+    case EntryFault::NoMonth:
+        return {Reason::NoMonth, line};
+    case EntryFault::NotAMonth:
+        return {Reason::NotAMonth, line, fields.month.toString()};
+    case EntryFault::NoQuantity:
+        return {Reason::NoQuantity, line};
+    case EntryFault::NotAnInteger:
+        break;
     }
-    if (quantity.isEmpty())
-        return PasteRefusal{Reason::NoQuantity, line};
-    const std::optional<std::int32_t> value = toInt32(quantity);
-    if (!value)
-        return PasteRefusal{Reason::NotAnInteger, line, quantity.toString()};
-    entries.appendInterned(brandNumber(brand, brandItem), monthItem, *value, quantity);
-    return std::nullopt;
+    return {Reason::NotAnInteger, line, fields.quantity.toString()};
+}
+
+// The line's entry, or why it makes none.
+std::variant<CheckedEntry, PasteRefusal> checkLine(const Fields &fields, qsizetype line) {
+    const EntryFields entry = entryFields(fields);
+    CheckedFields checked = checkEntry(entry);
+    if (const auto *fault = std::get_if<EntryFault>(&checked))
+        return refusalOf(*fault, entry, line);
+    return std::get<CheckedEntry>(checked);
+}
+
+void LineReader::append(const CheckedEntry &entry) {
+    entries.appendInterned(brandNumber(entry.brand, entry.brandItem), entry.month, entry.quantity,
+                           entry.typedQuantity);
 }
 
 } // namespace
@@ -183,14 +188,13 @@ PasteReading readPastedEntries(QStringView text, std::size_t room) {
         if (fieldCount < kFields || count > kFields)
             return PasteRefusal{
                 Reason::FieldCount, line, {}, fieldCount < kFields ? fieldCount : count};
-        if (lines.entries.size() == room) {
-            // Checked first, as a save is, then found to have no room.
-            if (std::optional<PasteRefusal> refusal = LineReader().append(fields, line))
-                return std::move(*refusal);
-            return PasteRefusal{Reason::ListFull, line};
-        }
-        if (std::optional<PasteRefusal> refusal = lines.append(fields, line))
+        std::variant<CheckedEntry, PasteRefusal> checked = checkLine(fields, line);
+        if (auto *refusal = std::get_if<PasteRefusal>(&checked))
             return std::move(*refusal);
+        // Checked first, as a save is, then found to have no room.
+        if (lines.entries.size() == room)
+            return PasteRefusal{Reason::ListFull, line};
+        lines.append(std::get<CheckedEntry>(checked));
     }
     return std::move(lines.entries);
 }

@@ -13,7 +13,8 @@
 namespace sales {
 
 // Why a pasted text gives the list no entry: the first line that cannot be one, with what is
-// wrong with it.
+// wrong with it. A line's entry is refused for the faults of the check of an entry
+// (EntryFault), each with a reason of the same name here; the others are the paste's own.
 struct PasteRefusal {
     enum class Reason {
         UnclosedQuote, // a quoted field is never closed and takes the rest of the text
@@ -53,12 +54,12 @@ using PasteReading = std::variant<StoredEntries, PasteRefusal>;
 // any empty fields after the third ignored. A first line that is the list's header row is
 // skipped, and empty lines at the end of the text make no entry.
 //
-// Every line passes the check of a save (see checkEntry): a brand that is not blank, which is
-// stored as the brand item it names, ignoring case, and otherwise as written; a month that
-// names a month item, ignoring case, stored as the item; and a quantity the integer rule
-// takes, stored as written. `room` is how many more entries the list can take: a line past
-// them is refused. The text is read in one pass, its entries stored as they come, compactly,
-// ready to be appended to the list.
+// Every line passes the check of an entry that a save passes (see checkEntry()): a brand that
+// is not blank, which is stored as the brand item it names, ignoring case, and otherwise as
+// written; a month that names a month item, ignoring case, stored as the item; and a quantity
+// the integer rule takes, stored as written. `room` is how many more entries the list can take: a
+// line past them is refused. The text is read in one pass, its entries stored as they come,
+// compactly, ready to be appended to the list.
 PasteReading readPastedEntries(QStringView text, std::size_t room);
 
 } // namespace sales

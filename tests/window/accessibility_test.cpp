@@ -3,11 +3,12 @@
 // platform bridge reads them for a screen reader: which object is focused, names, values,
 // descriptions, the edit fields' text, the results of the commands. The keys go to the window
 // with the focus, as the user presses them.
-#include "unit1.h"
+#include "main_window.h"
 #include "window_test_support.h"
 
 #include "announcer.h"
 #include "drop_down.h"
+#include "entry_texts.h"
 #include "sales_list.h"
 
 #include <QAbstractItemView>
@@ -175,7 +176,7 @@ void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
     // What the chart shows stays the month drop-down's description, and its field's.
     DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), QString());
-    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MARET"_s, u"12"_s});
     chartMonth->setFocus();
     QVERIFY(type(u"mar"_s));
     const QString result = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
@@ -344,7 +345,7 @@ void AccessibilityTest::enterShowsThePickedItemBeforeTheListCloses() {
 
 void AccessibilityTest::gridReadsEmptyCellsAndComesBackToItsCell() {
     auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
-    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MARET"_s, u"12"_s});
     QAccessibleTableInterface *table = accessibleOf(grid)->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"MARET"_s);
@@ -512,7 +513,7 @@ void AccessibilityTest::aTypedLetterIsToldAsTheItemItCompletes() {
 // Taken from the open list, the chart's month comes back into the focus with the result as its
 // description, which a screen reader says with it: it is not announced a second time.
 void AccessibilityTest::aMonthTakenFromTheListIsToldOnceByTheDropDown() {
-    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MARET"_s, u"12"_s});
     DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
     QVERIFY(pickWithKeyboard(chartMonth, 3));
     const QString result = u"Grafik Total Jumlah Penjualan: MARET 12"_s;

@@ -4,7 +4,7 @@
 // digits of other scripts are no integer, and what is listed or reported is the text exactly
 // as the input holds it: as pasted, but for the tabs and line breaks a drop-down's one line
 // turns into blanks.
-#include "unit1.h"
+#include "main_window.h"
 
 #include "bar_chart.h"
 #include "drop_down.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The group boxes as drawn: the caption on the frame's top line, the frame clear of every
 // control inside, and no picture loaded to draw them.
-#include "unit1.h"
+#include "main_window.h"
 #include "window_test_support.h"
 
 #include <QFile>

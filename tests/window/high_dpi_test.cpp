@@ -3,7 +3,7 @@
 // keeps its designed size in logical pixels, and draws text and chart with the screen's full
 // resolution rather than drawing at one and being blown up. The main window's tests run at
 // this scale too, for its layout.
-#include "unit1.h"
+#include "main_window.h"
 #include "window_test_support.h"
 
 #include "bar_chart.h"

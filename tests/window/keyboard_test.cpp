@@ -2,7 +2,7 @@
 // The window used with the keyboard alone: every key goes to the window that has the focus,
 // through the platform's window, as a key the user presses would; no widget is clicked or
 // called directly, so a control the keyboard cannot reach or operate fails here.
-#include "unit1.h"
+#include "main_window.h"
 #include "window_test_support.h"
 
 #include "bar_chart.h"

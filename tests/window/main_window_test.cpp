@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "main_window.h"
 #include "window_test_support.h"
 
 #include "bar_chart.h"
 #include "drop_down.h"
+#include "entry_texts.h"
 #include "sales_list.h"
 
 #include <QGroupBox>
@@ -198,7 +199,7 @@ void MainWindowTest::gridCellsCannotBeEdited() {
 
 void MainWindowTest::everyShowPreparesTheListAgain() {
     sales::SalesList *list = &form()->salesListForTesting();
-    list->writeEntry({u"HONDA"_s, u"MEI"_s, u"3"_s});
+    writeTexts(*list, {u"HONDA"_s, u"MEI"_s, u"3"_s});
     QCOMPARE(list->Baris(), 2u);
     form()->hide();
     form()->show();

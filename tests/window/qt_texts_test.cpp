@@ -2,10 +2,11 @@
 // The texts Qt itself shows in the window, its context menus and its message boxes, as a user
 // opens them: none is left in English. What is English is read from Qt: the same menu or box
 // made without the program's translation.
-#include "unit1.h"
+#include "main_window.h"
 #include "window_test_support.h"
 
 #include "drop_down.h"
+#include "entry_texts.h"
 #include "sales_list.h"
 
 #include <QAbstractButton>
@@ -153,7 +154,7 @@ void QtTextsTest::contextMenusOfTheTextFieldsAreIndonesian() {
 // The list's scroll bar, once the list has grown past its four rows.
 void QtTextsTest::scrollBarMenuOfTheListIsIndonesian() {
     for (int i = 1; i <= 30; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
     QScrollBar *bar = control<QTableView>(u"StringGridPenjualan"_s)->verticalScrollBar();
     QTRY_VERIFY(bar->isVisible());
     const QStringList english = inQtsEnglish<QStringList>([] {

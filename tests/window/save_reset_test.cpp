@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "main_window.h"
 
 #include "bar_chart.h"
 #include "drop_down.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long session through the window: ten thousand saves, one chart, one reset.
-#include "unit1.h"
+#include "main_window.h"
 
 #include "bar_chart.h"
 #include "drop_down.h"

@@ -2,7 +2,7 @@
 // Where the window opens: at its designed place where it fits on the screen, otherwise moved onto
 // it. Run on screens of several sizes and scales ("-screen WxH", "-scale N"), each a test of its
 // own under CTest.
-#include "unit1.h"
+#include "main_window.h"
 #include "window_placement.h"
 #include "window_test_support.h"
 
