@@ -23,7 +23,8 @@ RequestExecutionLevel user
 !define NAME "Penjualan Kendaraan"
 !define EXE "penjualan-kendaraan.exe"
 !define UNINSTALLER "uninstall.exe"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.PenjualanKendaraan"
+!define APP_ID "org.example.PenjualanKendaraan"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
