@@ -2,6 +2,7 @@
 #include "tab_separated.h"
 
 #include "columns.h"
+#include "copied_block.h"
 #include "sales_list.h"
 #include "stored_entries.h"
 
@@ -23,14 +24,14 @@ bool endsCell(QChar c) noexcept {
     return c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-// The length of the cell as appendCell() writes it.
+// The length of the cell as writeCell() writes it.
 qsizetype writtenLength(QStringView cell) {
     if (!needsQuotes(cell))
         return cell.size();
     return cell.size() + 2 + cell.count(u'"');
 }
 
-// The cell as appendCell() writes it, into text that has room for it; past the end of it.
+// The cell as a copy writes it, into text that has room for it; past the end of it.
 char16_t *writeCell(char16_t *out, QStringView cell) {
     if (!needsQuotes(cell))
         return std::copy(cell.utf16(), cell.utf16() + cell.size(), out);
@@ -100,19 +101,19 @@ private:
 
 } // namespace
 
-QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow,
-                          const std::function<bool(int row, int column)> &copied) {
+QString tabSeparatedCells(const SalesList &list, const CopiedBlock &copied) {
     EntryCells cells(list.entries());
+    const CellBlock &block = copied.block;
     const auto isCopied = [&](int row, int column) {
-        return cells.holds(row, column) && (!copied || copied(row, column));
+        return cells.holds(row, column) && copied.copies(row, column);
     };
     const qsizetype columns = std::max(block.right - block.left + 1, 0);
-    const qsizetype rows = std::max(block.bottom - block.top + 1, 0);
+    const qsizetype rows = copied.rowCount();
     if (columns == 0)
         return {};
     // Between the cells of a row a tab, after each row a line break.
-    qsizetype length = (rows + (headerRow ? 1 : 0)) * columns;
-    if (headerRow) {
+    qsizetype length = (rows + (copied.headerRow ? 1 : 0)) * columns;
+    if (copied.headerRow) {
         for (int column = block.left; column <= block.right; ++column)
             length += writtenLength(list.cell(column, 0));
     }
@@ -125,7 +126,7 @@ QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow
     QString text(length, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const auto endCell = [&](int column) { *out++ = column == block.right ? u'\n' : u'\t'; };
-    if (headerRow) {
+    if (copied.headerRow) {
         for (int column = block.left; column <= block.right; ++column) {
             out = writeCell(out, list.cell(column, 0));
             endCell(column);
@@ -137,29 +138,6 @@ QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow
                 out = cells.write(out, row, column);
             endCell(column);
         }
-    }
-    Q_ASSERT(out == reinterpret_cast<char16_t *>(text.data()) + text.size());
-    return text;
-}
-
-QString tabSeparated(const QList<QStringList> &rows) {
-    // A tab between the cells of a row, a line break after it: as many as it has cells, one for
-    // a row with none.
-    qsizetype length = 0;
-    for (const QStringList &row : rows) {
-        length += std::max(row.size(), qsizetype{1});
-        for (const QString &cell : row)
-            length += writtenLength(cell);
-    }
-    QString text(length, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const QStringList &row : rows) {
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            if (column > 0)
-                *out++ = u'\t';
-            out = writeCell(out, row[column]);
-        }
-        *out++ = u'\n';
     }
     Q_ASSERT(out == reinterpret_cast<char16_t *>(text.data()) + text.size());
     return text;

@@ -6,35 +6,23 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <functional>
 #include <vector>
 
 namespace sales {
 
 class SalesList;
+struct CopiedBlock;
 
-// Cells as a spreadsheet takes them from the clipboard: a line for each row, a tab between the
-// cells of a row. A cell that holds a tab, a line break or a double quote is put in double
+// The copied cells of the list as a spreadsheet takes them from the clipboard, straight from the
+// list, in one pass over its entries into a text of the size reserved for it: a line for each
+// row, a tab between the cells of a row, the header row (of the block's columns) first when
+// the copy has one. A cell that holds a tab, a line break or a double quote is put in double
 // quotes, its own double quotes doubled, so that it comes out of the spreadsheet exactly as it
-// went in; every other cell is written as it stands.
-QString tabSeparated(const QList<QStringList> &rows);
+// went in; every other cell is written as it stands. A cell of the block that is not copied is
+// written empty.
+QString tabSeparatedCells(const SalesList &list, const CopiedBlock &copied);
 
-// A block of the list's cells: model rows top to bottom, columns left to right.
-struct CellBlock {
-    int top = 0;
-    int bottom = -1;
-    int left = 0;
-    int right = -1;
-};
-
-// The cells of the block as tabSeparated() writes them, straight from the list, in one pass
-// over its entries into a text of the size reserved for it: with `headerRow`, the list's
-// header row (of the block's columns) first. Where `copied` is given, a cell it refuses is
-// written empty; otherwise every cell of the block is copied.
-QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow,
-                          const std::function<bool(int row, int column)> &copied = {});
-
-// Reads rows of cells, one at a time, from tab-separated text as tabSeparated() writes it and
+// Reads rows of cells, one at a time, from tab-separated text as tabSeparatedCells() writes it and
 // as spreadsheets and editors put it on the clipboard: a line ends with LF, CR LF or CR, and a
 // cell ends at a tab or a line end. A cell that begins with a double quote is quoted only when
 // its closing quote (the next one that is not doubled) ends the cell, a tab, a line end or the
@@ -102,7 +90,7 @@ private:
 };
 
 // Every row of the text, cell for cell, as TabSeparatedReader reads them: from a text that
-// tabSeparated() wrote, the rows it was given.
+// tabSeparatedCells() wrote, the cells it was given.
 QList<QStringList> rowsOfTabSeparated(QStringView text);
 
 } // namespace sales
