@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sales_list.h"
+#include "brand_list.h"
+#include "integer_rule.h"
+#include "month_list.h"
+#include "stored_entries.h"
 
 #include <QLatin1StringView>
 #include <QString>
@@ -11,9 +14,69 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace sales {
+
+// An entry as the user gives it, by the inputs or by a pasted line: its three texts, with the
+// items the brand and the month name, as the drop-downs or the paste found them.
+struct EntryFields {
+    int brandItem = -1; // the brand item the brand names, -1 when none
+    QStringView brand;  // the brand as given: the item's text, or what was typed
+    int monthItem = -1; // the month item the month names, -1 when none
+    QStringView month;  // the month as given, quoted when it names no month
+    QStringView quantity;
+};
+
+// An entry the check took, ready for the list: the month by its number and the quantity by its
+// value, read once here. Its texts are views into the fields checked, or into the item names.
+struct CheckedEntry {
+    QStringView brand;  // as given, for a brand that is no item
+    int brandItem = -1; // the brand item, whose own text the entry takes; -1 for none
+    int month = 1;      // 1 ("JANUARI") to 12 ("DESEMBER")
+    std::int32_t quantity = 0;
+    QStringView typedQuantity; // as typed: "12", "$10", " 7"
+
+    // The brand as the list keeps it: the item's own text, or the brand as given.
+    QString brandText() const;
+    // The entry's three texts as the list shows them.
+    SalesEntry texts() const;
+};
+
+// Why the fields make no entry: the first rule they break, in the order the rules are checked.
+enum class EntryFault {
+    NoBrand,          // none given, or blanks alone
+    PlaceholderBrand, // the brand drop-down's placeholder "-Pilih-"
+    NoMonth,          // none given
+    NotAMonth,        // a text that names no month item, the placeholder included
+    NoQuantity,
+    NotAnInteger, // a quantity the integer rule refuses
+};
+
+using CheckedFields = std::variant<CheckedEntry, EntryFault>;
+
+// The one rule of an entry, for a save and for each pasted line alike. In this order, stopping
+// at the first that fails: a brand that is not the placeholder item and not blank, a month that
+// names a month item, a quantity given and one the integer rule takes. Defined below, in the
+// header, for the reason the integer rule is: a paste runs it over every line.
+inline CheckedFields checkEntry(const EntryFields &fields) noexcept;
+
+// An entry the check took, with texts of its own: what a save keeps, to write the entry again
+// after it was undone. Its texts are those the list shows.
+struct KeptEntry {
+    KeptEntry() = default;
+    explicit KeptEntry(const CheckedEntry &checked);
+
+    // The entry, its views into this one's texts.
+    CheckedEntry checked() const noexcept;
+
+    SalesEntry texts;
+    int month = 1;
+    std::int32_t quantity = 0;
+
+    bool operator==(const KeptEntry &) const = default;
+};
 
 // What the three inputs hold when "Simpan" is pressed.
 struct EntryInput {
@@ -23,6 +86,7 @@ struct EntryInput {
     QString quantity;    // the quantity exactly as typed
 };
 
+// Why "Simpan" refuses the inputs, as its message box tells it.
 struct EntryRefusal {
     enum class Reason { Incomplete, NotAnInteger };
     enum class Input { Brand, Month, Quantity };
@@ -39,13 +103,12 @@ struct EntryRefusal {
     bool operator==(const EntryRefusal &) const = default;
 };
 
-using EntryCheck = std::variant<SalesEntry, EntryRefusal>;
+using EntryCheck = std::variant<KeptEntry, EntryRefusal>;
 
-// Decides whether the inputs make an entry of the list. The checks run in order and stop at
-// the first that fails: a brand must be chosen or typed (blanks alone are none), a month item must
-// be selected, a quantity must be typed, and it must be an integer. An accepted entry holds the
-// month item's own text and the quantity exactly as typed.
-EntryCheck checkEntry(const EntryInput &input);
+// The inputs put through the rule of an entry (see checkEntry(EntryFields)): every fault but a
+// quantity that is no integer leaves the entry incomplete. The drop-downs have found the items
+// already; a month that names none was never a month item.
+EntryCheck checkInputs(const EntryInput &input);
 
 // The items of a drop-down, as a typed text is matched with them: the item whose whole name the
 // text is, ignoring case, as the drop-down takes a typed text. The names are ASCII and short:
@@ -121,5 +184,34 @@ private:
     std::array<std::array<char16_t, kLongest>, N> m_names{}; // as they stand
     std::array<Key, N> m_keys{};
 };
+
+namespace detail {
+
+// Whether the text is empty or white space alone, as QString::trimmed() finds it.
+inline bool isBlank(QStringView text) noexcept {
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
+inline CheckedFields checkEntry(const EntryFields &fields) noexcept {
+    if (fields.brandItem == kBrandPlaceholder)
+        return EntryFault::PlaceholderBrand;
+    if (detail::isBlank(fields.brand))
+        return EntryFault::NoBrand;
+    if (!isMonthIndex(fields.monthItem))
+        return fields.month.isEmpty() ? EntryFault::NoMonth : EntryFault::NotAMonth;
+    if (fields.quantity.isEmpty())
+        return EntryFault::NoQuantity;
+    const std::optional<std::int32_t> quantity = toInt32(fields.quantity);
+    if (!quantity)
+        return EntryFault::NotAnInteger;
+    return CheckedEntry{fields.brand, fields.brandItem, fields.monthItem, *quantity,
+                        fields.quantity};
+}
 
 } // namespace sales

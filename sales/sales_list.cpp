@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_list.h"
 
-#include "integer_rule.h"
+#include "entry_check.h"
 #include "month_list.h"
 
 #include <algorithm>
@@ -32,25 +32,24 @@ void SalesList::prepare() {
     // those entries.
     m_entries = StoredEntries();
     m_modelRows = kDesignedDataRows;
-    m_header = {u"Merk Kendaraan"_s, u"Bulan"_s, u"Jumlah"_s};
+    for (std::size_t column = 0; column < m_header.size(); ++column)
+        m_header[column] = kColumnHeaders[column];
     endResetModel();
 }
 
-bool SalesList::writeEntry(const SalesEntry &entry) {
+bool SalesList::writeEntry(const CheckedEntry &entry) {
     const std::size_t dataRow = m_entries.size();
-    if (!m_prepared || !hasRoom(dataRow, 1))
+    // A month that is no month's number has no total to count in.
+    if (!m_prepared || !hasRoom(dataRow, 1) || !isMonthIndex(entry.month))
         return false;
-    const int month = monthNumber(entry.month);
-    const std::optional<std::int32_t> quantity = toInt32(entry.quantity);
-    if (month == 0 || !quantity)
-        return false;
+    const QString brand = entry.brandText();
     const int row = static_cast<int>(dataRow);
     if (dataRow < m_modelRows) {
-        m_entries.append(entry.brand, month, *quantity, entry.quantity);
+        m_entries.append(brand, entry.month, entry.quantity, entry.typedQuantity);
         rowsWereChanged(row, row);
     } else {
         beginInsertRows({}, row, row);
-        m_entries.append(entry.brand, month, *quantity, entry.quantity);
+        m_entries.append(brand, entry.month, entry.quantity, entry.typedQuantity);
         ++m_modelRows;
         endInsertRows();
     }
@@ -214,14 +213,15 @@ QString SalesList::cell(int column, std::size_t row) const {
     const std::size_t entry = row - 1;
     if (entry >= m_entries.size())
         return {};
-    switch (column) {
-    case 0:
+    switch (static_cast<Column>(column)) {
+    case Column::Brand:
         return m_entries.brand(entry);
-    case 1:
+    case Column::Month:
         return m_entries.month(entry);
-    default:
-        return m_entries.quantity(entry);
+    case Column::Quantity:
+        break;
     }
+    return m_entries.quantity(entry);
 }
 
 void SalesList::rowsWereChanged(int first, int last) {
@@ -258,7 +258,7 @@ QVariant SalesList::headerData(int section, Qt::Orientation orientation, int rol
         // number nobody sees either, reads as its brand cell does.
         if (section < 0 || section >= rowCount())
             return {};
-        return data(index(section, 0), role);
+        return data(index(section, columnNumber(Column::Brand)), role);
     }
     if (section < 0 || section >= m_columnCount)
         return {};
@@ -271,7 +271,7 @@ Qt::ItemFlags SalesList::flags(const QModelIndex &index) const {
     // Only the program writes the list: cells can be selected, never edited. The brand
     // column is a fixed column, like the header row, and takes no selection.
     const Qt::ItemFlags fixed = Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    return index.column() == 0 ? fixed : fixed | Qt::ItemIsSelectable;
+    return index.column() == columnNumber(Column::Brand) ? fixed : fixed | Qt::ItemIsSelectable;
 }
 
 } // namespace sales

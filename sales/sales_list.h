@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "columns.h"
 #include "month_totals.h"
 #include "stored_entries.h"
 
@@ -34,6 +35,8 @@ namespace sales {
 // texts a cell shows are made as they are asked for. The month totals are kept with the
 // entries, so the chart reads them at once. So the list holds only entries whose month is a
 // month item and whose quantity is an integer, as the check of a save and of a paste makes them.
+struct CheckedEntry;
+
 class SalesList final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SalesList)
@@ -42,7 +45,7 @@ public:
     // The grid is designed with five columns; preparing cuts them to the three an entry has.
     // Until then the two past them are there, empty.
     static constexpr int kDesignedColumns = 5;
-    static constexpr int kColumns = 3; // brand, month, quantity
+    static constexpr int kColumns = sales::kColumns; // brand, month, quantity
     static constexpr std::size_t kDesignedDataRows = 4;
     // A Qt model addresses its rows with int; the list grows no further.
     static constexpr std::size_t kMaxDataRows = std::numeric_limits<int>::max();
@@ -59,10 +62,10 @@ public:
     void prepare();
 
     // Writes the entry into grid row Baris() and advances the counter; whether it was written.
-    // Before the list is first prepared it has no data row to write to, and an entry whose
-    // month is no month item's text ("MARET") or whose quantity the integer rule refuses is no
-    // entry of the list: neither is written.
-    bool writeEntry(const SalesEntry &entry);
+    // Before the list is first prepared it has no data row to write to, and a full list no
+    // row to grow by: neither writes it. The entry comes checked (see checkEntry()), its month
+    // and quantity read; nothing of it is read again here.
+    bool writeEntry(const CheckedEntry &entry);
 
     // Takes back the entry written last: its row is emptied, or removed where the list grew
     // for it, and the counter points at it again. With no entry written, nothing changes.

@@ -94,11 +94,6 @@ void StoredEntries::append(QStringView brand, int month, std::int32_t quantity,
     appendEntry(m_texts->intern(brand), month, quantity, typedQuantity);
 }
 
-void StoredEntries::append(const QString &brand, int month, std::int32_t quantity,
-                           const QString &typedQuantity) {
-    appendEntry(m_texts->intern(brand), month, quantity, typedQuantity);
-}
-
 void StoredEntries::appendInterned(std::uint32_t brand, int month, std::int32_t quantity,
                                    QStringView typedQuantity) {
     appendEntry(brand, month, quantity, typedQuantity);

@@ -83,9 +83,6 @@ public:
     // Appends an entry whose month (1 to 12) and quantity are already read; `typedQuantity` is
     // the quantity as typed, kept only when it is not the value's plain decimal form.
     void append(QStringView brand, int month, std::int32_t quantity, QStringView typedQuantity);
-    // The same, a text new to the table kept as the string given, not copied.
-    void append(const QString &brand, int month, std::int32_t quantity,
-                const QString &typedQuantity);
     void appendInterned(std::uint32_t brand, int month, std::int32_t quantity,
                         QStringView typedQuantity);
     // The number the brand has in this store's table, the brand interned if new.

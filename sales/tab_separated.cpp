@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tab_separated.h"
 
+#include "columns.h"
+#include "copied_block.h"
 #include "sales_list.h"
 #include "stored_entries.h"
 
@@ -22,14 +24,14 @@ bool endsCell(QChar c) noexcept {
     return c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-// The length of the cell as appendCell() writes it.
+// The length of the cell as writeCell() writes it.
 qsizetype writtenLength(QStringView cell) {
     if (!needsQuotes(cell))
         return cell.size();
     return cell.size() + 2 + cell.count(u'"');
 }
 
-// The cell as appendCell() writes it, into text that has room for it; past the end of it.
+// The cell as a copy writes it, into text that has room for it; past the end of it.
 char16_t *writeCell(char16_t *out, QStringView cell) {
     if (!needsQuotes(cell))
         return std::copy(cell.utf16(), cell.utf16() + cell.size(), out);
@@ -53,35 +55,36 @@ public:
 
     bool holds(int row, int column) const noexcept {
         return row >= 0 && static_cast<std::size_t>(row) < m_entries.size() && column >= 0 &&
-               column < SalesList::kColumns;
+               column < kColumns;
     }
 
     qsizetype length(int row, int column) {
         const StoredEntry &entry = m_entries[static_cast<std::size_t>(row)];
-        switch (column) {
-        case 0:
+        switch (static_cast<Column>(column)) {
+        case Column::Brand:
             return textLength(entry.brand);
-        case 1:
+        case Column::Month:
             return monthText(entry.month).size();
-        default:
-            return entry.quantityText == StoredEntry::kPlainQuantity
-                       ? decimalLength(entry.quantity)
-                       : textLength(entry.quantityText);
+        case Column::Quantity:
+            break;
         }
+        return entry.quantityText == StoredEntry::kPlainQuantity ? decimalLength(entry.quantity)
+                                                                 : textLength(entry.quantityText);
     }
 
     char16_t *write(char16_t *out, int row, int column) const {
         const StoredEntry &entry = m_entries[static_cast<std::size_t>(row)];
-        switch (column) {
-        case 0:
+        switch (static_cast<Column>(column)) {
+        case Column::Brand:
             return writeCell(out, m_entries.texts().text(entry.brand));
-        case 1:
+        case Column::Month:
             return writeCell(out, monthText(entry.month));
-        default:
-            if (entry.quantityText == StoredEntry::kPlainQuantity)
-                return out + writeDecimal(entry.quantity, out);
-            return writeCell(out, m_entries.texts().text(entry.quantityText));
+        case Column::Quantity:
+            break;
         }
+        if (entry.quantityText == StoredEntry::kPlainQuantity)
+            return out + writeDecimal(entry.quantity, out);
+        return writeCell(out, m_entries.texts().text(entry.quantityText));
     }
 
 private:
@@ -98,19 +101,19 @@ private:
 
 } // namespace
 
-QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow,
-                          const std::function<bool(int row, int column)> &copied) {
+QString tabSeparatedCells(const SalesList &list, const CopiedBlock &copied) {
     EntryCells cells(list.entries());
+    const CellBlock &block = copied.block;
     const auto isCopied = [&](int row, int column) {
-        return cells.holds(row, column) && (!copied || copied(row, column));
+        return cells.holds(row, column) && copied.copies(row, column);
     };
     const qsizetype columns = std::max(block.right - block.left + 1, 0);
-    const qsizetype rows = std::max(block.bottom - block.top + 1, 0);
+    const qsizetype rows = copied.rowCount();
     if (columns == 0)
         return {};
     // Between the cells of a row a tab, after each row a line break.
-    qsizetype length = (rows + (headerRow ? 1 : 0)) * columns;
-    if (headerRow) {
+    qsizetype length = (rows + (copied.headerRow ? 1 : 0)) * columns;
+    if (copied.headerRow) {
         for (int column = block.left; column <= block.right; ++column)
             length += writtenLength(list.cell(column, 0));
     }
@@ -123,7 +126,7 @@ QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow
     QString text(length, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const auto endCell = [&](int column) { *out++ = column == block.right ? u'\n' : u'\t'; };
-    if (headerRow) {
+    if (copied.headerRow) {
         for (int column = block.left; column <= block.right; ++column) {
             out = writeCell(out, list.cell(column, 0));
             endCell(column);
@@ -135,29 +138,6 @@ QString tabSeparatedCells(const SalesList &list, CellBlock block, bool headerRow
                 out = cells.write(out, row, column);
             endCell(column);
         }
-    }
-    Q_ASSERT(out == reinterpret_cast<char16_t *>(text.data()) + text.size());
-    return text;
-}
-
-QString tabSeparated(const QList<QStringList> &rows) {
-    // A tab between the cells of a row, a line break after it: as many as it has cells, one for
-    // a row with none.
-    qsizetype length = 0;
-    for (const QStringList &row : rows) {
-        length += std::max(row.size(), qsizetype{1});
-        for (const QString &cell : row)
-            length += writtenLength(cell);
-    }
-    QString text(length, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const QStringList &row : rows) {
-        for (qsizetype column = 0; column < row.size(); ++column) {
-            if (column > 0)
-                *out++ = u'\t';
-            out = writeCell(out, row[column]);
-        }
-        *out++ = u'\n';
     }
     Q_ASSERT(out == reinterpret_cast<char16_t *>(text.data()) + text.size());
     return text;
@@ -179,59 +159,69 @@ bool TabSeparatedReader::skipLineBreak() noexcept {
     return true;
 }
 
-QStringView TabSeparatedReader::readQuotedCell() {
-    QString cell;
-    ++m_at; // past the opening quote
-    bool closed = false;
-    while (!atEnd()) {
-        const QChar c = m_text[m_at];
-        if (c == u'"') {
-            ++m_at;
-            if (atEnd() || m_text[m_at] != u'"') {
-                closed = true;
-                break;
+QStringView TabSeparatedReader::readCell(bool keep) {
+    const char16_t *const text = m_text.utf16();
+    const qsizetype end = m_text.size();
+    const qsizetype start = m_at;
+    if (start != end && text[start] == u'"') {
+        // The closing quote is the first one that is not doubled; the cell is quoted only if it
+        // ends there.
+        bool doubled = false;
+        qsizetype at = start + 1;
+        for (;;) {
+            while (at != end && text[at] != u'"')
+                ++at;
+            if (at != end && at + 1 != end && text[at + 1] == u'"') {
+                doubled = true;
+                at += 2;
+                continue;
             }
-            // A doubled quote stands for one.
-        } else if (c == u'\n' || c == u'\r') {
-            // A line break within the cell, kept as it was written; it still ends a line of the
-            // text, as an editor shows it.
-            cell += c;
-            if (c == u'\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n') {
-                cell += u'\n';
-                ++m_at;
-            }
-            ++m_at;
-            ++m_line;
-            continue;
+            break;
         }
-        cell += c;
-        ++m_at;
+        if (at != end && (at + 1 == end || endsCell(text[at + 1]))) {
+            const QStringView inside(text + start + 1, at - start - 1);
+            m_at = at + 1;
+            // Each line break within the cell ends a line of the text, as an editor shows it.
+            for (qsizetype i = 0; i < inside.size(); ++i) {
+                if (inside[i] == u'\n' ||
+                    (inside[i] == u'\r' && (i + 1 == inside.size() || inside[i + 1] != u'\n')))
+                    ++m_line;
+            }
+            if (!doubled || !keep)
+                return inside;
+            QString cell;
+            cell.reserve(inside.size());
+            for (qsizetype i = 0; i < inside.size(); ++i) {
+                cell.append(inside[i]);
+                if (inside[i] == u'"')
+                    ++i; // a doubled quote stands for one
+            }
+            // The string's characters stay where they are as the vector of strings grows.
+            m_unquotedCells.push_back(std::move(cell));
+            return m_unquotedCells.back();
+        }
     }
-    if (!closed) {
-        m_unclosedQuote = true;
-    } else {
-        // Anything between the closing quote and the end of the cell belongs to the cell.
-        const qsizetype rest = m_at;
-        while (!atEnd() && !endsCell(m_text[m_at]))
-            ++m_at;
-        cell += m_text.sliced(rest, m_at - rest);
-    }
-    // The string's characters stay where they are as the vector of strings grows.
-    m_quotedCells.push_back(std::move(cell));
-    return m_quotedCells.back();
+    m_at = plainCellEnd(start);
+    return QStringView(text + start, m_at - start);
 }
 
 const std::vector<QStringView> &TabSeparatedReader::readCells() {
-    m_unclosedQuote = false;
     m_cells.clear();
-    m_quotedCells.clear();
+    m_unquotedCells.clear();
+    m_cellCount = 0;
+    m_cellsWritten = 0;
     if (atEnd())
         return m_cells;
     m_rowLine = m_line;
     const char16_t *const text = m_text.utf16();
     for (;;) {
-        m_cells.push_back(m_at != m_text.size() && text[m_at] == u'"' ? readQuotedCell()
-                                                                      : readPlainCell());
+        const bool keep = m_keptCells == kEveryCell || m_cellCount < m_keptCells;
+        const QStringView cell = readCell(keep);
+        ++m_cellCount;
+        if (!cell.isEmpty())
+            m_cellsWritten = m_cellCount;
+        if (keep)
+            m_cells.push_back(cell);
         if (m_at == m_text.size() || text[m_at] != u'\t')
             break;
         ++m_at; // past the tab

@@ -10,6 +10,7 @@
 #include "entry_check.h"
 #include "group_box_style.h"
 #include "history_steps.h"
+#include "list_commands.h"
 #include "list_editor.h"
 #include "message_boxes.h"
 #include "month_list.h"
@@ -114,11 +115,17 @@ TForm1::TForm1(QWidget *parent)
     buildCommands();
     buildChart();
     m_announcer = new Announcer(this);
-    new ListEditor(m_salesList, StringGridPenjualan, m_history, m_announcer, this);
+    new ListEditor(m_salesList, m_listCommands, m_history, m_announcer, this);
     // A letter typed into a drop-down is told as the item it completes, as a pick is.
     m_itemAnnouncer = new Announcer(this, Announcer::Voice::Plain);
-    for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan})
+    for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan}) {
         connect(dropDown, &DropDown::typedToItem, m_itemAnnouncer, &Announcer::announce);
+        // The item an arrow key picks in a closed drop-down Orca 43 reads from the field's new
+        // text; Orca 48 reads no text of a field that does not hold the focus, and hears the
+        // item as an announcement instead, which Orca 43 does not hear.
+        if constexpr (Announcer::kPlainIsAnnouncementEvent)
+            connect(dropDown, &DropDown::steppedToItem, m_itemAnnouncer, &Announcer::announce);
+    }
     // Left against the list's brand column, which takes no cursor, says the row's brand.
     connect(StringGridPenjualan, &SalesGrid::fixedColumnReached, m_itemAnnouncer,
             &Announcer::announce);
@@ -175,6 +182,7 @@ void TForm1::buildSalesList() {
     StringGridPenjualan =
         place<SalesGrid>(GroupBox2, u"StringGridPenjualan"_s, {8, 24, 321, 473}, m_salesList);
     StringGridPenjualan->setAccessibleName(u"Daftar Penjualan"_s);
+    m_listCommands = new ListCommands(StringGridPenjualan, m_salesList);
     // The rows a step writes entries to (a save, a paste, an undone removal) are scrolled into
     // view once the step is done.
     connect(m_history, &QUndoStack::indexChanged, StringGridPenjualan, &SalesGrid::showNewRows);
@@ -196,7 +204,7 @@ void TForm1::buildSalesList() {
         redoKeys.append(ctrlY);
     redo->setShortcuts(redoKeys);
     addActions({undo, redo});
-    StringGridPenjualan->addWindowCommands({undo, redo});
+    m_listCommands->addWindowCommands({undo, redo});
     // An undo and a redo are told as the save or reset they undo or do again: the step just
     // undone stands at the history's index, the step just done again right below it. The
     // announcer is built with the window, before any command can run.
@@ -266,37 +274,38 @@ void TForm1::fitFrameToDesignedSize() {
         resize(kDesignedSize - frame);
 }
 
+void TForm1::showPlaceholders(std::initializer_list<DropDown *> dropDowns) {
+    // Item 0 of every list is its placeholder, "-Pilih-".
+    for (DropDown *dropDown : dropDowns)
+        dropDown->setSelectedIndex(0);
+}
+
 void TForm1::FormShow(QObject *) {
     m_salesList->prepare();
     // A list prepared anew has no steps behind it to undo.
     m_history->clear();
-    Cmbomerk->setSelectedIndex(0);
-    CmbBulan->setSelectedIndex(0);
-    CboPilihBulan->setSelectedIndex(0);
+    showPlaceholders({Cmbomerk, CmbBulan, CboPilihBulan});
 }
 
 void TForm1::BtnSimpanClick(QObject *) {
     const sales::EntryCheck check =
-        sales::checkEntry({Cmbomerk->selectedIndex(), Cmbomerk->chosenText(),
-                           CmbBulan->selectedIndex(), EdtJumlah->text()});
+        sales::checkInputs({Cmbomerk->selectedIndex(), Cmbomerk->chosenText(),
+                            CmbBulan->selectedIndex(), EdtJumlah->text()});
     if (const auto *refusal = std::get_if<sales::EntryRefusal>(&check)) {
         showEntryRefusal(this, *refusal);
         return;
     }
-    const auto &entry = std::get<sales::SalesEntry>(check);
+    const auto &entry = std::get<sales::KeptEntry>(check);
     m_history->push(new SaveEntryCommand(m_salesList, entry));
-    Cmbomerk->setSelectedIndex(0);
-    CmbBulan->setSelectedIndex(0);
+    showPlaceholders({Cmbomerk, CmbBulan});
     // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
     // key undoes the save.
     EdtJumlah->setText(QString());
-    m_announcer->announce(Announcer::saved(entry));
+    m_announcer->announce(Announcer::saved(entry.texts));
 }
 
 void TForm1::BtnResetClick(QObject *) {
-    Cmbomerk->setSelectedIndex(0);
-    CmbBulan->setSelectedIndex(0);
-    CboPilihBulan->setSelectedIndex(0);
+    showPlaceholders({Cmbomerk, CmbBulan, CboPilihBulan});
     EdtJumlah->setText(QString());
     // Resetting a list that holds no entry changes nothing to undo.
     if (m_salesList->Baris() > 1)

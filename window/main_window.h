@@ -3,10 +3,13 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 class Announcer;
 class BarChart;
 class BarSeries;
 class DropDown;
+class ListCommands;
 class OneLineField;
 class QGroupBox;
 class QLabel;
@@ -55,10 +58,14 @@ private:
     void buildCommands();    // "Tombol": Simpan and Reset
     void buildChart();       // "Grafik": the month to chart and the chart
     void fitFrameToDesignedSize();
+    // Each drop-down back at its placeholder, "-Pilih-", in the order given: set, not picked,
+    // so no change is raised and the chart stays as it is.
+    void showPlaceholders(std::initializer_list<DropDown *> dropDowns);
 
     sales::SalesList *m_salesList;
     // Saves, resets and the grid's removals, cuts and pastes, for the user to undo and do again.
     QUndoStack *m_history;
+    ListCommands *m_listCommands = nullptr; // the grid's cut, copy, paste, removal and menu
     Announcer *m_announcer = nullptr;
     Announcer *m_itemAnnouncer = nullptr; // the items typed letters complete
 

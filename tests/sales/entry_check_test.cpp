@@ -42,12 +42,19 @@ QString messageOf(const EntryRefusal &refusal) {
     return u'\'' + refusal.quantity + s(u"' is not a valid integer value");
 }
 
+// What the check gives, an accepted entry by the texts the list shows of it.
+std::variant<SalesEntry, EntryRefusal> shown(const sales::EntryCheck &checked) {
+    if (const auto *kept = std::get_if<sales::KeptEntry>(&checked))
+        return kept->texts;
+    return std::get<EntryRefusal>(checked);
+}
+
 class EntryCheck : public testing::TestWithParam<Case> {};
 
 TEST_P(EntryCheck, AcceptsOnlyCompleteEntries) {
     const Case &c = GetParam();
-    const sales::EntryCheck checked = sales::checkEntry(c.input);
-    EXPECT_EQ(checked, c.expected);
+    const sales::EntryCheck checked = sales::checkInputs(c.input);
+    EXPECT_EQ(shown(checked), c.expected);
     const auto *refusal = std::get_if<EntryRefusal>(&checked);
     const auto *expected = std::get_if<EntryRefusal>(&c.expected);
     if (refusal && expected) {
@@ -90,5 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
              {3, s(u"SUZUKI"), 5, s(u"0X1f")},
              SalesEntry{s(u"SUZUKI"), s(u"MEI"), s(u"0X1f")}}),
     [](const testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
+
+// The check reads the month and the quantity once, for the list to keep as numbers; the texts
+// stay as typed.
+TEST(EntryCheck, ReadsTheMonthAndTheQuantityForTheList) {
+    const sales::EntryCheck checked =
+        sales::checkInputs(EntryInput{3, s(u"SUZUKI"), 12, s(u"-0X1f")});
+    ASSERT_TRUE(std::holds_alternative<sales::KeptEntry>(checked));
+    const auto &kept = std::get<sales::KeptEntry>(checked);
+    EXPECT_EQ(kept.month, 12);
+    EXPECT_EQ(kept.quantity, -31);
+    EXPECT_EQ(kept.texts.quantity, s(u"-0X1f"));
+    const sales::CheckedEntry again = kept.checked();
+    EXPECT_EQ(again.texts(), kept.texts) << "a kept entry is written again as it was checked";
+    EXPECT_EQ(again.month, 12);
+    EXPECT_EQ(again.quantity, -31);
+}
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "month_totals.h"
 
+#include "entry_texts.h"
 #include "sales_list.h"
+#include "totals_recount.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +19,11 @@ class MonthTotals : public testing::Test {
 protected:
     void SetUp() override { list.prepare(); }
     bool add(const char16_t *brand, const char16_t *month, const QString &quantity) {
-        return list.writeEntry({s(brand), s(month), quantity});
+        return writeTexts(list, {s(brand), s(month), quantity});
     }
 
     sales::SalesList list;
+    const TotalsRecount recount{list};
 };
 
 TEST_F(MonthTotals, AddsEveryBrandOfAMonth) {

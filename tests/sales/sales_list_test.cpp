@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_list.h"
 
+#include "entry_texts.h"
+#include "totals_recount.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -34,6 +39,7 @@ void expectPrepared(const SalesList &list) {
 
 TEST(SalesList, BeforePreparationIsEmptyWithDesignedShape) {
     SalesList list;
+    const TotalsRecount recount(list);
     EXPECT_EQ(list.Baris(), 0u);
     EXPECT_EQ(list.gridColumnCount(), 5);
     EXPECT_EQ(list.columnCount(), 5);
@@ -48,7 +54,8 @@ TEST(SalesList, BeforePreparationIsEmptyWithDesignedShape) {
 
 TEST(SalesList, AnEntryBeforePreparationTouchesNoHeader) {
     SalesList list;
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    const TotalsRecount recount(list);
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     EXPECT_EQ(list.Baris(), 0u);
     for (int column = 0; column < 3; ++column) {
         EXPECT_TRUE(list.cell(column, 0).isEmpty()) << column;
@@ -58,6 +65,7 @@ TEST(SalesList, AnEntryBeforePreparationTouchesNoHeader) {
 
 TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     expectPrepared(list);
     EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), s(u"Bulan"));
@@ -68,15 +76,16 @@ TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
 // header, which a screen reader announces.
 TEST(SalesList, ARowIsHeadedByItsBrand) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)})
         EXPECT_EQ(list.headerData(0, Qt::Vertical, role).toString(), s(u"HONDA")) << role;
     EXPECT_EQ(list.headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(), s(u"kosong"));
     EXPECT_EQ(list.headerData(1, Qt::Vertical).toString(), QString());
 
     QSignalSpy headers(&list, &QAbstractItemModel::headerDataChanged);
-    list.writeEntry({s(u"YAMAHA"), s(u"MEI"), s(u"1")});
+    writeTexts(list, {s(u"YAMAHA"), s(u"MEI"), s(u"1")});
     ASSERT_EQ(headers.count(), 1);
     EXPECT_EQ(headers[0][0].value<Qt::Orientation>(), Qt::Vertical);
     EXPECT_EQ(headers[0][1].toInt(), 1);
@@ -86,12 +95,13 @@ TEST(SalesList, ARowIsHeadedByItsBrand) {
 
 TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     const SalesEntry entries[] = {{s(u"HONDA"), s(u"MARET"), s(u"12")},
                                   {s(u"YAMAHA"), s(u"APRIL"), s(u" 7")},
                                   {s(u"KAWASAKI"), s(u"MEI"), s(u"$10")}};
     for (const SalesEntry &entry : entries)
-        list.writeEntry(entry);
+        writeTexts(list, entry);
     EXPECT_EQ(list.Baris(), 4u);
     for (std::size_t row = 1; row <= 3; ++row) {
         EXPECT_EQ(list.cell(0, row), entries[row - 1].brand);
@@ -102,15 +112,16 @@ TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
 
     list.prepare();
     expectPrepared(list);
-    list.writeEntry(entries[2]);
+    writeTexts(list, entries[2]);
     EXPECT_EQ(list.cell(0, 1), s(u"KAWASAKI"));
 }
 
 TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     for (int i = 1; i <= 300; ++i)
-        list.writeEntry({s(u"HONDA"), s(u"JUNI"), QString::number(i)});
+        writeTexts(list, {s(u"HONDA"), s(u"JUNI"), QString::number(i)});
     EXPECT_EQ(list.Baris(), 301u) << "the counter must not wrap";
     EXPECT_EQ(list.gridRowCount(), 301u);
     EXPECT_EQ(list.rowCount(), 300);
@@ -122,10 +133,52 @@ TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     expectPrepared(list);
 }
 
+// A quantity is listed exactly as it was typed, whatever form of its value it is, and counts
+// as its value.
+TEST(SalesList, AQuantityIsListedAsTypedAndCountsAsItsValue) {
+    const struct {
+        const char16_t *typed;
+        std::int64_t value;
+    } quantities[] = {{u"12", 12},
+                      {u"-0", 0},
+                      {u"0", 0},
+                      {u"007", 7},
+                      {u"+4", 4},
+                      {u" 7", 7},
+                      {u"$10", 16},
+                      {u"-x1f", -31},
+                      {u"-2147483648", -2147483648LL},
+                      {u"2147483647", 2147483647}};
+    for (const auto &quantity : quantities) {
+        SalesList list;
+        const TotalsRecount recount(list);
+        list.prepare();
+        ASSERT_TRUE(writeTexts(list, {s(u"HONDA"), s(u"MEI"), s(quantity.typed)}));
+        EXPECT_EQ(list.cell(2, 1), s(quantity.typed));
+        EXPECT_EQ(list.monthTotals().of(5), quantity.value) << list.cell(2, 1).toStdString();
+    }
+}
+
+// The list keeps each text once, however many entries name it: a brand saved again, or a
+// quantity typed again in the same form, adds no text.
+TEST(SalesList, KeepsEachTextOnce) {
+    SalesList list;
+    const TotalsRecount recount(list);
+    list.prepare();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(writeTexts(list, {s(u"HONDA"), s(u"MARET"), QString::number(i)}));
+        ASSERT_TRUE(writeTexts(list, {s(u"KTM"), s(u"MEI"), s(u"$10")}));
+    }
+    EXPECT_EQ(list.entries().texts().size(), 3u) << "HONDA, KTM and $10";
+    EXPECT_EQ(list.cell(0, 5), s(u"HONDA"));
+    EXPECT_EQ(list.cell(2, 6), s(u"$10"));
+}
+
 TEST(SalesList, CellsOutsideTheGridReadEmpty) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     EXPECT_TRUE(list.cell(3, 1).isEmpty()) << "a cut column";
     EXPECT_TRUE(list.cell(-1, 1).isEmpty());
     EXPECT_TRUE(list.cell(0, 99).isEmpty());
@@ -134,9 +187,10 @@ TEST(SalesList, CellsOutsideTheGridReadEmpty) {
 
 TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     ASSERT_EQ(changed.count(), 1);
     const QModelIndex first = changed[0][0].value<QModelIndex>();
     const QModelIndex last = changed[0][1].value<QModelIndex>();
@@ -151,8 +205,9 @@ TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
 
 TEST(SalesList, AnEmptyCellReadsKosongButShowsNothing) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
-    list.writeEntry({s(u"HONDA"), s(u"MARET"), s(u"12")});
+    writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     for (const auto &[row, column] : {std::pair(1, 2), std::pair(1, 0), std::pair(3, 2)}) {
         const QModelIndex cell = list.index(row, column);
         EXPECT_EQ(list.data(cell, Qt::AccessibleTextRole).toString(), s(u"kosong")) << row;
@@ -179,7 +234,7 @@ QStringList rowsOf(const SalesList &list) {
 void fill(SalesList &list, int n) {
     list.prepare();
     for (int i = 1; i <= n; ++i)
-        list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+        writeTexts(list, {s(u"HONDA"), s(u"MEI"), QString::number(i)});
 }
 
 // The quantities listed, and "-" for each empty row: the shape of the list at a glance.
@@ -200,11 +255,16 @@ struct RemovalCase {
     std::size_t removed;
 };
 
+void PrintTo(const RemovalCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class Removal : public testing::TestWithParam<RemovalCase> {};
 
 TEST_P(Removal, TakesOutTheEntriesAndPutsThemBackInTheirPlaces) {
     const RemovalCase &c = GetParam();
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, c.entries);
     const QStringList before = rowsOf(list);
     EXPECT_EQ(SalesList::entriesIn(list.entryRunsIn(c.spans)), c.removed);
@@ -239,15 +299,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SalesList, RemovingBeforeThePreparationRemovesNothing) {
     SalesList list;
+    const TotalsRecount recount(list);
     EXPECT_EQ(list.removeEntries({{0, 3}}).count(), 0u);
     EXPECT_EQ(list.rowCount(), 4);
 }
 
 TEST(SalesList, TheNextEntryGoesAfterTheLastLeft) {
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, 6);
     list.removeEntries({{1, 4}});
-    list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"7")});
+    writeTexts(list, {s(u"YAMAHA"), s(u"JUNI"), s(u"7")});
     EXPECT_EQ(quantitiesOf(list), s(u"1 6 7 -"));
     list.removeLastEntry();
     EXPECT_EQ(quantitiesOf(list), s(u"1 6 - -"));
@@ -255,8 +317,9 @@ TEST(SalesList, TheNextEntryGoesAfterTheLastLeft) {
 
 TEST(SalesList, PuttingBackCopiesNoText) {
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, 6);
-    list.writeEntry({s(u"KAWASAKI"), s(u"MEI"), s(u"$10")});
+    writeTexts(list, {s(u"KAWASAKI"), s(u"MEI"), s(u"$10")});
     const QChar *brand = list.cell(0, 7).constData();
     const QChar *quantity = list.cell(2, 7).constData();
     SalesList::RemovedEntries removed = list.removeEntries({{2, 6}});
@@ -267,6 +330,7 @@ TEST(SalesList, PuttingBackCopiesNoText) {
 
 TEST(SalesList, RemovalAndPutBackTellWhereTheEntriesAre) {
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, 9);
     QSignalSpy written(&list, &SalesList::entriesWritten);
     SalesList::RemovedEntries removed = list.removeEntries({{6, 7}, {2, 3}});
@@ -286,11 +350,16 @@ struct AppendCase {
     int inserted;           // rows the list grew by, in one insertion
 };
 
+void PrintTo(const AppendCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class Appending : public testing::TestWithParam<AppendCase> {};
 
 TEST_P(Appending, FillsTheDesignedRowsThenGrowsByTheRestAtOnce) {
     const AppendCase &c = GetParam();
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, c.entries);
     sales::StoredEntries entries;
     for (int i = 0; i < c.appended; ++i)
@@ -331,6 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SalesList, AppendsNothingBeforeThePreparation) {
     SalesList list;
+    const TotalsRecount recount(list);
     sales::StoredEntries entries;
     entries.append(u"HONDA", 5, 1, u"1");
     EXPECT_FALSE(list.appendEntries(std::move(entries)));
@@ -369,19 +439,20 @@ TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
     const QtMessageHandler previous = qInstallMessageHandler(collectModelComplaints);
     {
         SalesList list;
+        const TotalsRecount recount(list);
         QAbstractItemModelTester tester(&list,
                                         QAbstractItemModelTester::FailureReportingMode::Warning);
         list.prepare();
         for (int i = 1; i <= 12; ++i)
-            list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+            writeTexts(list, {s(u"HONDA"), s(u"MEI"), QString::number(i)});
         list.prepare();
-        list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"3")});
+        writeTexts(list, {s(u"YAMAHA"), s(u"JUNI"), s(u"3")});
         list.prepare();
         for (int i = 1; i <= 6; ++i)
-            list.writeEntry({s(u"SUZUKI"), s(u"MEI"), QString::number(i)});
+            writeTexts(list, {s(u"SUZUKI"), s(u"MEI"), QString::number(i)});
         list.removeLastEntry();
         SalesList::Contents taken = list.takeContents();
-        list.writeEntry({s(u"HONDA"), s(u"MEI"), s(u"1")});
+        writeTexts(list, {s(u"HONDA"), s(u"MEI"), s(u"1")});
         list.restoreContents(std::move(taken));
         for (int i = 0; i < 6; ++i)
             list.removeLastEntry();
@@ -406,12 +477,13 @@ TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
 
 TEST(SalesList, TakingBackTheLastEntryEmptiesItsRowOrRemovesAGrownOne) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     list.removeLastEntry();
     expectPrepared(list);
 
     for (int i = 1; i <= 5; ++i)
-        list.writeEntry({s(u"HONDA"), s(u"MEI"), QString::number(i)});
+        writeTexts(list, {s(u"HONDA"), s(u"MEI"), QString::number(i)});
     EXPECT_EQ(list.gridRowCount(), 6u);
     list.removeLastEntry();
     EXPECT_EQ(list.Baris(), 5u);
@@ -422,20 +494,21 @@ TEST(SalesList, TakingBackTheLastEntryEmptiesItsRowOrRemovesAGrownOne) {
     EXPECT_EQ(list.gridRowCount(), 5u) << "a designed row stays, emptied";
     for (int column = 0; column < 3; ++column)
         EXPECT_TRUE(list.cell(column, 4).isEmpty()) << column;
-    list.writeEntry({s(u"YAMAHA"), s(u"JUNI"), s(u"9")});
+    writeTexts(list, {s(u"YAMAHA"), s(u"JUNI"), s(u"9")});
     EXPECT_EQ(list.cell(0, 4), s(u"YAMAHA")) << "the next entry takes the row back";
 }
 
 TEST(SalesList, TakenContentsComeBackWholeWithoutCopyingATextAndThePreparedListBetween) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     for (int i = 1; i <= 7; ++i)
-        list.writeEntry({s(u"KTM %1").arg(i), s(u"MEI"), QString::number(i)});
+        writeTexts(list, {s(u"KTM %1").arg(i), s(u"MEI"), QString::number(i)});
     const QChar *stored = list.cell(0, 7).constData();
 
     SalesList::Contents taken = list.takeContents();
     expectPrepared(list);
-    list.writeEntry({s(u"SUZUKI"), s(u"JULI"), s(u"2")});
+    writeTexts(list, {s(u"SUZUKI"), s(u"JULI"), s(u"2")});
     list.restoreContents(std::move(taken));
 
     EXPECT_EQ(list.Baris(), 8u);
@@ -448,6 +521,7 @@ TEST(SalesList, TakenContentsComeBackWholeWithoutCopyingATextAndThePreparedListB
 
 TEST(SalesList, CellsCanBeSelectedButNeverEdited) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     EXPECT_FALSE(list.flags(list.index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(list.flags(list.index(0, 1)) & Qt::ItemIsSelectable);

@@ -8,6 +8,7 @@
 
 #include "announcer.h"
 #include "drop_down.h"
+#include "entry_texts.h"
 #include "month_list.h"
 #include "sales_list.h"
 
@@ -66,6 +67,45 @@ QAccessibleInterface *fieldOf(DropDown *dropDown) {
     return accessibleOf(dropDown->lineEdit());
 }
 
+// Counts the times the item announcer speaks: each appearance of its notification, or, from
+// Qt 6.8 on, each announcement event it sends, for which assistive technology is made to listen
+// while the counter lives.
+class ItemsTold final : public QObject {
+    Q_DISABLE_COPY_MOVE(ItemsTold)
+
+public:
+    int count() const { return kByEvents ? s_announced : m_shows.shown; }
+
+    explicit ItemsTold(Announcer *announcer)
+        : m_shows(announcer) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        s_announcer = announcer;
+        s_announced = 0;
+        m_wasActive = QAccessible::isActive();
+        QAccessible::setActive(true);
+        m_previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::Announcement &&
+                event->object() == s_announcer->lastVoice())
+                ++s_announced;
+        });
+#endif
+    }
+    ~ItemsTold() override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(m_previous);
+        QAccessible::setActive(m_wasActive);
+#endif
+    }
+
+private:
+    static constexpr bool kByEvents = Announcer::kPlainIsAnnouncementEvent;
+    ShowCounter m_shows;
+    [[maybe_unused]] static inline const Announcer *s_announcer = nullptr;
+    static inline int s_announced = 0;
+    bool m_wasActive = false;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
 } // namespace
 
 class AccessibilityTest : public WindowTestCase {
@@ -74,11 +114,13 @@ class AccessibilityTest : public WindowTestCase {
 private slots:
     void onlyTheControlWithTheKeyboardFocusIsFocused();
     void anOpenListAndItsItemHoldTheFocusUntilItCloses();
+    void aClosedListsSelectionIsTheDropDownsItem();
     void dropDownFieldSpeaksForItsDropDown();
     void dropDownValueIsTheItemsOwnText_data();
     void dropDownValueIsTheItemsOwnText();
     void selectionTheDropDownMadeIsNotReported();
     void aTypedLetterIsToldAsTheItemItCompletes();
+    void anArrowKeysPickIsToldAsTheItem();
     void aMonthTakenFromTheListIsToldOnceByTheDropDown();
     void jumlahTellsWhatTheFocusSelectsAfterTheFocus();
     void fieldsReadAsOneRunOfText_data();
@@ -165,6 +207,35 @@ void AccessibilityTest::anOpenListAndItsItemHoldTheFocusUntilItCloses() {
     QTRY_VERIFY(!list->isVisible());
 }
 
+// A closed list's selection is the drop-down's own item, what the field shows, or none: a
+// screen reader (Orca 48) takes a closed drop-down's value from it. Its current item stays
+// away, as it would be told as focused.
+void AccessibilityTest::aClosedListsSelectionIsTheDropDownsItem() {
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    brand->setFocus();
+    // A screen reader reading the drop-down's children builds the list.
+    QVERIFY(accessibleOf(brand)->child(0));
+    QAbstractItemView *list = brand->list();
+    const auto selectedRows = [list] {
+        QList<int> rows;
+        for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+            rows.append(index.row());
+        return rows;
+    };
+    QCOMPARE(selectedRows(), QList<int>{0});
+    QVERIFY(type(u"h"_s));
+    QCOMPARE(brand->text(), u"hONDA"_s);
+    QCOMPARE(selectedRows(), QList<int>{1});
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(selectedRows(), QList<int>{2});
+    QVERIFY(press(Qt::Key_Backspace));
+    QVERIFY(type(u"x"_s));
+    QCOMPARE(brand->selectedIndex(), -1);
+    QCOMPARE(selectedRows(), QList<int>{});
+    QVERIFY(!list->currentIndex().isValid());
+    QCOMPARE(focusedObjects(form()), QStringList{u"Cmbomerk"_s});
+}
+
 void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
     const QList<std::pair<QString, QString>> labelled{{u"Cmbomerk"_s, u"Merk Kendaraan"_s},
                                                       {u"CmbBulan"_s, u"Bulan"_s},
@@ -183,7 +254,7 @@ void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
     // What the chart shows stays the month drop-down's description, and its field's.
     DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), QString());
-    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MARET"_s, u"12"_s});
     chartMonth->setFocus();
     QVERIFY(type(u"mar"_s));
     const QString result = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
@@ -352,7 +423,7 @@ void AccessibilityTest::enterShowsThePickedItemBeforeTheListCloses() {
 
 void AccessibilityTest::gridReadsEmptyCellsAndComesBackToItsCell() {
     auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
-    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MARET"_s, u"12"_s});
     QAccessibleTableInterface *table = accessibleOf(grid)->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), u"MARET"_s);
@@ -507,13 +578,13 @@ bool AccessibilityTest::chartByArrowKeys(int month) {
 void AccessibilityTest::aTypedLetterIsToldAsTheItemItCompletes() {
     Announcer *told = itemAnnouncer();
     QVERIFY(told);
-    ShowCounter counter(told);
+    ItemsTold counter(told);
     DropDown *month = dropDown(u"CmbBulan"_s);
     month->setFocus();
     QVERIFY(type(u"m"_s));
     QCOMPARE(month->text(), u"mARET"_s);
     QCOMPARE(told->message(), u"MARET"_s);
-    QCOMPARE(counter.shown, 1);
+    QCOMPARE(counter.count(), 1);
     QAccessibleInterface *notification = accessibleOf(told->lastVoice());
     QCOMPARE(notification->role(), QAccessible::Notification);
     QCOMPARE(notification->text(QAccessible::Name), u"MARET"_s);
@@ -526,24 +597,56 @@ void AccessibilityTest::aTypedLetterIsToldAsTheItemItCompletes() {
     QVERIFY(told->lastVoice()->geometry().isEmpty());
     QVERIFY(told->lastVoice()->parentWidget()->geometry().isEmpty());
     QVERIFY(type(u"ar"_s));
-    QCOMPARE(counter.shown, 1);
+    QCOMPARE(counter.count(), 1);
     for (int i = 0; i < 3; ++i)
         QVERIFY(press(Qt::Key_Backspace));
     QVERIFY(type(u"e"_s));
     QCOMPARE(month->text(), u"meI"_s);
     QCOMPARE(told->message(), u"MEI"_s);
-    QCOMPARE(counter.shown, 2);
+    QCOMPARE(counter.count(), 2);
     QVERIFY(type(u"x"_s));
     QCOMPARE(month->selectedIndex(), -1);
-    QCOMPARE(counter.shown, 2);
+    QCOMPARE(counter.count(), 2);
     // Nothing goes to the announcer of the commands.
+    QCOMPARE(announcer()->message(), QString());
+}
+
+// An arrow key's pick in a closed drop-down is told as the item where the screen reader reads
+// no change of the field's text (Orca 48), through an announcement that only such a reader hears:
+// from Qt 6.8 on. Before, Orca 43 reads the field's new text, and nothing more is told.
+void AccessibilityTest::anArrowKeysPickIsToldAsTheItem() {
+    Announcer *told = itemAnnouncer();
+    ItemsTold counter(told);
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    brand->setFocus();
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(brand->text(), u"HONDA"_s);
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(brand->text(), u"HONDA"_s);
+    if constexpr (Announcer::kPlainIsAnnouncementEvent) {
+        QCOMPARE(told->message(), u"HONDA"_s);
+        QCOMPARE(counter.count(), 3);
+    } else {
+        QCOMPARE(counter.count(), 0);
+    }
+    // Up on the first item picks nothing, and nothing is told.
+    QVERIFY(press(Qt::Key_Up));
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(brand->selectedIndex(), 0);
+    const int toldBefore = counter.count();
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(counter.count(), toldBefore);
+    // A pick from the open list is said with the drop-down as the list closes, not told.
+    QVERIFY(pickWithKeyboard(brand, 2));
+    QCOMPARE(counter.count(), toldBefore);
     QCOMPARE(announcer()->message(), QString());
 }
 
 // Taken from the open list, the chart's month comes back into the focus with the result as its
 // description, which a screen reader says with it: it is not announced a second time.
 void AccessibilityTest::aMonthTakenFromTheListIsToldOnceByTheDropDown() {
-    form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MARET"_s, u"12"_s});
+    writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MARET"_s, u"12"_s});
     DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
     QVERIFY(pickWithKeyboard(chartMonth, 3));
     const QString result = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
@@ -670,7 +773,7 @@ void AccessibilityTest::jumlahsOwnUndoIsToldAsTheTextItLeaves() {
     QTRY_VERIFY(quantity->hasFocus());
     QVERIFY(type(u"12"_s));
     Announcer *told = itemAnnouncer();
-    ShowCounter counter(told);
+    ItemsTold counter(told);
     static QList<std::pair<QString, QString>> changes;
     changes.clear();
     const QAccessible::UpdateHandler previous =
@@ -689,7 +792,7 @@ void AccessibilityTest::jumlahsOwnUndoIsToldAsTheTextItLeaves() {
     QCOMPARE(quantity->text(), u"12"_s);
     QCOMPARE(told->message(), u"12"_s);
     QAccessible::installUpdateHandler(previous);
-    QCOMPARE(counter.shown, 2);
+    QCOMPARE(counter.count(), 2);
     // The bridge's handler is called only while assistive technology listens.
     if (listened) {
         const QList<std::pair<QString, QString>> expected{{u"12"_s, QString()},
@@ -748,23 +851,23 @@ void AccessibilityTest::leftAgainstTheBrandColumnSaysTheBrand() {
     grid->setFocus();
     QTRY_VERIFY(grid->hasFocus());
     Announcer *told = itemAnnouncer();
-    ShowCounter counter(told);
+    ItemsTold counter(told);
     QCOMPARE(grid->currentIndex().column(), 1);
     QVERIFY(press(Qt::Key_Left));
     QCOMPARE(grid->currentIndex().column(), 1);
     QCOMPARE(told->message(), u"YAMAHA"_s);
-    QCOMPARE(counter.shown, 1);
+    QCOMPARE(counter.count(), 1);
     QVERIFY(press(Qt::Key_Right));
     QVERIFY(press(Qt::Key_Left));
     QCOMPARE(grid->currentIndex().column(), 1);
-    QCOMPARE(counter.shown, 1);
+    QCOMPARE(counter.count(), 1);
     QVERIFY(press(Qt::Key_Down));
     QVERIFY(press(Qt::Key_Left));
     QCOMPARE(told->message(), u"kosong"_s);
-    QCOMPARE(counter.shown, 2);
+    QCOMPARE(counter.count(), 2);
     // Shift with Left selects; it is not the cursor meeting the column.
     QVERIFY(press(Qt::Key_Left, Qt::ShiftModifier));
-    QCOMPARE(counter.shown, 2);
+    QCOMPARE(counter.count(), 2);
 }
 
 WINDOW_TEST_MAIN(AccessibilityTest)

@@ -6,6 +6,7 @@
 #include "window_test_support.h"
 
 #include "drop_down.h"
+#include "entry_texts.h"
 #include "sales_list.h"
 
 #include <QAbstractButton>
@@ -153,7 +154,7 @@ void QtTextsTest::contextMenusOfTheTextFieldsAreIndonesian() {
 // The list's scroll bar, once the list has grown past its four rows.
 void QtTextsTest::scrollBarMenuOfTheListIsIndonesian() {
     for (int i = 1; i <= 30; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
     QScrollBar *bar = control<QTableView>(u"StringGridPenjualan"_s)->verticalScrollBar();
     QTRY_VERIFY(bar->isVisible());
     const QStringList english = inQtsEnglish<QStringList>([] {

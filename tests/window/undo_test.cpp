@@ -4,6 +4,7 @@
 
 #include "bar_chart.h"
 #include "drop_down.h"
+#include "entry_texts.h"
 #include "sales_list.h"
 
 #include <QAction>
@@ -106,7 +107,7 @@ void UndoTest::undoAndRedoASave() {
 
 void UndoTest::undoAndRedoAResetOfAGrownList() {
     for (int i = 1; i <= 6; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
     QVERIFY(saveEntry(form(), 2, 6, u"7"_s));
     const QStringList seven = listed();
     QCOMPARE(seven.size(), 7);
@@ -129,7 +130,7 @@ void UndoTest::undoAndRedoAResetOfAGrownList() {
 // Here Ctrl+Z undoes, and both Ctrl+Shift+Z and Ctrl+Y redo.
 void UndoTest::redoingASaveShowsItsRowAgain() {
     for (int i = 1; i <= 40; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
     QVERIFY(saveEntry(form(), 2, 6, u"41"_s));
     auto *grid = control<QTableView>(u"StringGridPenjualan"_s);
     const auto newestInView = [grid] {
@@ -256,10 +257,11 @@ void UndoTest::aResetOfMoreEntriesThanStepsIsUndoneWhole() {
 // A reset's step holds the list it emptied until it drops out of the history; then the list's
 // texts are given back.
 void UndoTest::aResetStepThatDropsOutGivesBackItsList() {
-    const QString brand = u"KAWASAKI "_s + QString::number(7); // a text of its own
-    form()->salesListForTesting().writeEntry({brand, u"MEI"_s, u"5"_s});
-    QVERIFY2(form()->salesList().cell(0, 1).isSharedWith(brand),
-             "the list keeps the brand's text itself, so that who holds it can be seen");
+    writeTexts(form()->salesListForTesting(), {u"KAWASAKI 7"_s, u"MEI"_s, u"5"_s});
+    // The cell's text is the list's own, shared with the list's table, so that who holds the
+    // table can be seen.
+    const QString brand = form()->salesList().cell(0, 1);
+    QVERIFY2(!brand.isDetached(), "the list keeps the brand's text");
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QVERIFY2(!brand.isDetached(), "the reset's step holds the list it emptied");
     QVERIFY(saveMany(kStepsKept - 1));

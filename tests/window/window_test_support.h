@@ -19,6 +19,27 @@
 #include <memory>
 #include <optional>
 
+// From Qt 6.7 on, QTRY_VERIFY and QTRY_COMPARE take their timeout as a std::chrono duration
+// and narrow its count, a long, to int in the code they expand into: a -Wconversion warning in
+// every test that waits, though the narrowing is Qt's. The macros are wrapped so that this one
+// warning is off within their expansion alone.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0) && defined(__GNUC__)
+#define WITHOUT_QTS_NARROWING(...)                                                                 \
+    do {                                                                                           \
+        _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wconversion\"")          \
+            __VA_ARGS__;                                                                           \
+        _Pragma("GCC diagnostic pop")                                                              \
+    } while (false)
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) WITHOUT_QTS_NARROWING(QTRY_VERIFY_WITH_TIMEOUT(expr, 5s))
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, message)                                                                \
+    WITHOUT_QTS_NARROWING(QTRY_VERIFY2_WITH_TIMEOUT(expr, message, 5s))
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected)                                                               \
+    WITHOUT_QTS_NARROWING(QTRY_COMPARE_WITH_TIMEOUT(expr, expected, 5s))
+#endif
+
 class Announcer;
 class DropDown;
 class QAbstractItemModel;
@@ -167,8 +188,10 @@ answerMessageBox(const std::function<void()> &action, Answer answer = Answer::Cl
 
 // From the first window test on, a modal dialog that no answerMessageBox waits for fails the
 // test that is running, at once and with the dialog's title and text, and is closed, so that
-// its event loop returns and the test ends in seconds instead of at CTest's time limit. Called
-// by every window test's main and by WindowTestCase; once is enough.
+// its event loop returns and the test ends in seconds instead of at CTest's time limit. So does
+// a popup (a menu, a drop-down's list) that the test left open, once nothing has used it for
+// five seconds, named with its items. Called by every window test's main and by
+// WindowTestCase; once is enough.
 void watchForUnexpectedBoxes();
 
 // Opens the drop-down's list and takes the item with the keyboard, as a user would: Home, Down

@@ -15,18 +15,22 @@ QString stepText(const QString &step) {
 
 } // namespace
 
-SaveEntryCommand::SaveEntryCommand(sales::SalesList *list, sales::SalesEntry entry)
+SaveEntryCommand::SaveEntryCommand(sales::SalesList *list, sales::KeptEntry entry)
     : m_list(list)
     , m_entry(std::move(entry)) {
-    setText(stepText(u"Simpan %1, %2, %3"_s.arg(m_entry.brand, m_entry.month, m_entry.quantity)));
+    const sales::SalesEntry &texts = m_entry.texts;
+    setText(stepText(u"Simpan %1, %2, %3"_s.arg(texts.brand, texts.month, texts.quantity)));
 }
 
 void SaveEntryCommand::redo() {
-    m_list->writeEntry(m_entry);
+    m_written = m_list->writeEntry(m_entry.checked());
 }
 
 void SaveEntryCommand::undo() {
-    m_list->removeLastEntry();
+    // The entry written last is this one's only if the list took it; an entry the list had no
+    // room for leaves the list as it was, to be left so.
+    if (std::exchange(m_written, false))
+        m_list->removeLastEntry();
 }
 
 ResetListCommand::ResetListCommand(sales::SalesList *list)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "entry_check.h"
 #include "sales_list.h"
 
 #include <QUndoCommand>
@@ -9,18 +10,19 @@
 #include <vector>
 
 // What a save does to the sales list, as a step the user can undo and do again: the entry is
-// written at the next row, and taken back on undo. Its text names the entry:
-// "Simpan HONDA, MARET, 12"; it has no action text.
+// written at the next row, and taken back on undo, as long as it was written. Its text names
+// the entry: "Simpan HONDA, MARET, 12"; it has no action text.
 class SaveEntryCommand final : public QUndoCommand {
 public:
-    SaveEntryCommand(sales::SalesList *list, sales::SalesEntry entry);
+    SaveEntryCommand(sales::SalesList *list, sales::KeptEntry entry);
 
     void redo() override;
     void undo() override;
 
 private:
     sales::SalesList *m_list;
-    sales::SalesEntry m_entry;
+    sales::KeptEntry m_entry;
+    bool m_written = false; // while done: whether the list took the entry
 };
 
 // What a reset does to the sales list, as a step the user can undo and do again: the list is

@@ -3,38 +3,39 @@
 
 #include "announcer.h"
 #include "history_steps.h"
+#include "list_commands.h"
 #include "message_boxes.h"
 #include "pasted_entries.h"
-#include "sales_grid.h"
 #include "sales_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QUndoStack>
+#include <QWidget>
 
 #include <utility>
 
 using Runs = std::vector<sales::SalesList::RowSpan>;
 
-ListEditor::ListEditor(sales::SalesList *list, SalesGrid *grid, QUndoStack *history,
+ListEditor::ListEditor(sales::SalesList *list, ListCommands *commands, QUndoStack *history,
                        Announcer *announcer, QWidget *window)
     : QObject(window)
     , m_list(list)
     , m_history(history)
     , m_announcer(announcer)
     , m_window(window) {
-    connect(grid, &SalesGrid::removeRequested, this, [this](const Runs &runs) {
+    connect(commands, &ListCommands::removeRequested, this, [this](const Runs &runs) {
         m_history->push(new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Remove));
         m_announcer->announce(Announcer::removed(sales::SalesList::entriesIn(runs)));
     });
-    connect(grid, &SalesGrid::cutRequested, this, [this](const Runs &runs) {
+    connect(commands, &ListCommands::cutRequested, this, [this](const Runs &runs) {
         m_history->push(new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Cut));
         m_announcer->announce(Announcer::cut(sales::SalesList::entriesIn(runs)));
     });
-    connect(grid, &SalesGrid::pasteRequested, this, &ListEditor::paste);
-    connect(grid, &SalesGrid::cellsCopied, this,
+    connect(commands, &ListCommands::pasteRequested, this, &ListEditor::paste);
+    connect(commands, &ListCommands::cellsCopied, this,
             [this](qsizetype rows) { m_announcer->announce(Announcer::copied(rows)); });
-    connect(grid, &SalesGrid::allCellsSelected, this,
+    connect(commands, &ListCommands::allCellsSelected, this,
             [this] { m_announcer->announce(Announcer::allSelected()); });
 }
 
@@ -42,8 +43,8 @@ void ListEditor::paste() {
     const QString text = QGuiApplication::clipboard()->text();
     sales::PasteReading read =
         sales::readPastedEntries(text, sales::SalesList::kMaxDataRows - m_list->entryCount());
-    if (const auto *refusal = std::get_if<sales::PasteRefusal>(&read)) {
-        showPasteRefusal(m_window, *refusal);
+    if (const auto *refused = std::get_if<sales::RefusedPaste>(&read)) {
+        showPasteRefusal(m_window, *refused);
         return;
     }
     auto &entries = std::get<sales::StoredEntries>(read);

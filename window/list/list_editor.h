@@ -6,12 +6,12 @@
 class Announcer;
 class QUndoStack;
 class QWidget;
-class SalesGrid;
+class ListCommands;
 namespace sales {
 class SalesList;
 }
 
-// Carries out what the user asks of the sales list in its grid: a removal, a cut or a paste
+// Carries out what the user asks of the sales list by its commands: a removal, a cut or a paste
 // becomes a step of the list's history, which can be undone, and each of them, like a copy or
 // the selection of every cell, is told to a screen reader as it is done. A paste that cannot
 // be added whole adds nothing and is refused in a message box over the window.
@@ -20,8 +20,8 @@ class ListEditor final : public QObject {
     Q_DISABLE_COPY_MOVE(ListEditor)
 
 public:
-    ListEditor(sales::SalesList *list, SalesGrid *grid, QUndoStack *history, Announcer *announcer,
-               QWidget *window);
+    ListEditor(sales::SalesList *list, ListCommands *commands, QUndoStack *history,
+               Announcer *announcer, QWidget *window);
 
 private:
     void paste();

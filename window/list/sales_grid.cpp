@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_grid.h"
 
-#include "anchored_menu.h"
+#include "cell_names.h"
+#include "copied_block.h"
 #include "copied_cells.h"
 #include "current_item_focus.h"
 #include "grid_cell_delegate.h"
@@ -9,25 +10,17 @@
 #include "sales_list.h"
 #include "tab_separated.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <optional>
 #include <utility>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -40,12 +33,7 @@ constexpr int kDefaultRowHeight = 24;
 
 SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     : QTableView(parent)
-    , m_list(list)
-    , m_cut(new QAction(u"Potong"_s, this))
-    , m_copy(new QAction(u"Salin"_s, this))
-    , m_paste(new QAction(u"Tempel"_s, this))
-    , m_remove(new QAction(u"Hapus"_s, this))
-    , m_selectAll(new QAction(u"Pilih Semua"_s, this)) {
+    , m_list(list) {
     setItemDelegate(new GridCellDelegate(this));
     setItemDelegateForColumn(kFixedColumn, new FixedCellDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -81,41 +69,6 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
     // row, all of a long list after Ctrl+A, each time the header is drawn.
     header->setSelectionModel(new QItemSelectionModel(list, header));
 
-    // The grid's commands: their keys work while the grid has the focus, and its context menu
-    // lists them with their keys, in the order of a text field's menu.
-    m_cut->setShortcuts(QKeySequence::Cut);
-    m_copy->setShortcuts(QKeySequence::Copy);
-    m_paste->setShortcuts(QKeySequence::Paste);
-    m_remove->setShortcuts(QKeySequence::Delete);
-    m_selectAll->setShortcuts(QKeySequence::SelectAll);
-    auto *beforeSelectAll = new QAction(this);
-    beforeSelectAll->setSeparator(true);
-    for (QAction *command : {m_cut, m_copy, m_paste, m_remove, beforeSelectAll, m_selectAll}) {
-        command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(command);
-    }
-    connect(m_cut, &QAction::triggered, this, &SalesGrid::cutSelection);
-    connect(m_copy, &QAction::triggered, this, &SalesGrid::copySelection);
-    connect(m_paste, &QAction::triggered, this, &SalesGrid::pasteRequested);
-    connect(m_remove, &QAction::triggered, this, &SalesGrid::removeSelection);
-    connect(m_selectAll, &QAction::triggered, this, [this] {
-        selectAll();
-        emit allCellsSelected();
-    });
-    // Each command can act or not as the selection and the list change, a reset of the list
-    // clearing the selection without a word.
-    followSelectionAndList();
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &SalesGrid::followSelectionAndList);
-    connect(list, &QAbstractItemModel::modelReset, this, &SalesGrid::followSelectionAndList);
-    connect(list, &QAbstractItemModel::rowsInserted, this, &SalesGrid::followSelectionAndList);
-    connect(list, &QAbstractItemModel::rowsRemoved, this, &SalesGrid::followSelectionAndList);
-    connect(list, &QAbstractItemModel::dataChanged, this, &SalesGrid::followSelectionAndList);
-    // Pasting follows the clipboard, which is read for it only when the menu opens or when it
-    // changes: reading it can wait on another program. Until then the key is left to try.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &SalesGrid::followClipboard);
-
     connect(list, &QAbstractItemModel::modelReset, this, [this] {
         m_firstNewRow = m_lastNewRow = -1;
         applyDesignedSizes();
@@ -130,6 +83,11 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
         if (m_lastNewRow >= first)
             m_firstNewRow = m_lastNewRow = -1;
     });
+    // An entry written into an empty designed row, or taken out of one, renames its cells.
+    connect(list, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                reportCellNamesChanged(this, topLeft, bottomRight);
+            });
     applyDesignedSizes();
 }
 
@@ -148,53 +106,30 @@ void SalesGrid::showNewRows() {
     scrollTo(model()->index(first, 0));
 }
 
-void SalesGrid::addWindowCommands(const QList<QAction *> &commands) {
-    QAction *first = actions().value(0);
-    insertActions(first, commands);
-    auto *separator = new QAction(this);
-    separator->setSeparator(true);
-    insertAction(first, separator);
-}
-
 std::unique_ptr<CopiedCells> SalesGrid::selectedCells() const {
     if (!m_list)
         return nullptr;
     // The ranges of the selection, never a list of its cells: Ctrl+A selects every cell of a
     // long list in one range.
-    const QItemSelection selection = selectedCellRanges();
-    if (selection.isEmpty())
+    std::vector<sales::CellBlock> selected;
+    for (const QItemSelectionRange &range : selectedCellRanges())
+        selected.push_back({range.top(), range.bottom(), range.left(), range.right()});
+    const std::optional<sales::CopiedBlock> copied =
+        sales::copiedBlock(selected, m_list->rowCount(), m_list->columnCount(),
+                           static_cast<int>(m_list->entryCount()), kFixedColumn);
+    if (!copied)
         return nullptr;
-    const bool wholeList = wholeListSelected(selection);
-    sales::CellBlock block;
-    std::function<bool(int, int)> copied;
-    if (wholeList) {
-        // The whole list: its headers, then every row that holds an entry, brands included.
-        block = {0, static_cast<int>(m_list->entryCount()) - 1, 0, m_list->columnCount() - 1};
-    } else {
-        // A range: the rectangle the selected cells fill, the cells in it not selected left
-        // empty.
-        block = {selection.front().top(), selection.front().bottom(), selection.front().left(),
-                 selection.front().right()};
-        for (const QItemSelectionRange &range : selection) {
-            block.top = std::min(block.top, range.top());
-            block.bottom = std::max(block.bottom, range.bottom());
-            block.left = std::min(block.left, range.left());
-            block.right = std::max(block.right, range.right());
-        }
-        if (selection.size() > 1)
-            copied = [&selection](int row, int column) {
-                return std::any_of(selection.begin(), selection.end(),
-                                   [&](const QItemSelectionRange &range) {
-                                       return range.contains(row, column, QModelIndex());
-                                   });
-            };
-    }
-    constexpr int kQuantityColumn = 2;
     return std::make_unique<CopiedCells>(
-        sales::tabSeparatedCells(*m_list, block, wholeList, copied),
-        static_cast<qsizetype>(block.bottom - block.top + 1),
-        sales::HtmlTableLayout{.headerRow = wholeList,
-                               .quantityColumn = kQuantityColumn - block.left});
+        sales::tabSeparatedCells(*m_list, *copied), copied->rowCount(),
+        sales::HtmlTableLayout{.headerRow = copied->headerRow,
+                               .quantityColumn = sales::columnNumber(sales::Column::Quantity) -
+                                                 copied->block.left});
+}
+
+bool SalesGrid::hasSelectedCells() const {
+    // From the ranges: QItemSelectionModel::hasSelection() would look at every cell of the
+    // fixed column in a range over it, all of a long list after Ctrl+A, for one it can select.
+    return !selectedCellRanges().isEmpty();
 }
 
 void SalesGrid::selectAll() {
@@ -227,59 +162,23 @@ QItemSelection SalesGrid::selectedCellRanges() const {
     return cells;
 }
 
-void SalesGrid::copySelection() {
-    std::unique_ptr<CopiedCells> cells = selectedCells();
-    if (!cells)
-        return;
-    const qsizetype rows = cells->rowCount();
-    QGuiApplication::clipboard()->setMimeData(cells.release());
-    emit cellsCopied(rows);
-}
-
-void SalesGrid::cutSelection() {
-    std::vector<sales::SalesList::RowSpan> runs = selectedEntryRuns();
-    if (runs.empty())
-        return;
-    // Copied exactly as a copy would copy the cells, then removed.
-    QGuiApplication::clipboard()->setMimeData(selectedCells().release());
-    const QModelIndex current = currentOrRemembered();
-    const int firstRow = runs.front().first;
-    emit cutRequested(runs);
-    stayAfterRemoval(current, firstRow);
-}
-
-void SalesGrid::removeSelection() {
-    std::vector<sales::SalesList::RowSpan> runs = selectedEntryRuns();
-    if (runs.empty())
-        return;
-    const QModelIndex current = currentOrRemembered();
-    const int firstRow = runs.front().first;
-    emit removeRequested(runs);
-    stayAfterRemoval(current, firstRow);
-}
-
-QModelIndex SalesGrid::currentOrRemembered() const {
-    // A command from the context menu runs while the menu has the focus.
+QModelIndex SalesGrid::cursorCell() const {
     return currentIndex().isValid() ? currentIndex() : QModelIndex(m_currentWhileUnfocused);
 }
 
 std::vector<sales::SalesList::RowSpan> SalesGrid::selectedEntryRuns() const {
-    return entryRunsIn(selectedCellRanges());
-}
-
-std::vector<sales::SalesList::RowSpan> SalesGrid::entryRunsIn(const QItemSelection &cells) const {
     if (!m_list)
         return {};
     std::vector<sales::SalesList::RowSpan> rows;
-    for (const QItemSelectionRange &range : cells)
+    for (const QItemSelectionRange &range : selectedCellRanges())
         rows.push_back({range.top(), range.bottom()});
     return m_list->entryRunsIn(std::move(rows));
 }
 
-void SalesGrid::stayAfterRemoval(const QModelIndex &current, int firstRow) {
+void SalesGrid::stayAfterRemoval(const QModelIndex &cursorBefore, int firstRow) {
     // As a spreadsheet does when rows are deleted: the cursor stays where they were, on the
     // row that came up, selected, so that the next key goes on from there.
-    const int column = current.isValid() ? current.column() : kFixedColumn + 1;
+    const int column = cursorBefore.isValid() ? cursorBefore.column() : kFixedColumn + 1;
     const QModelIndex stay = model()->index(std::min(firstRow, model()->rowCount() - 1), column);
     if (!stay.isValid())
         return;
@@ -292,34 +191,18 @@ void SalesGrid::stayAfterRemoval(const QModelIndex &current, int firstRow) {
     }
 }
 
-void SalesGrid::followSelectionAndList() {
-    // From the ranges: QItemSelectionModel::hasSelection() would look at every cell of the
-    // fixed column in a range over it, all of a long list after Ctrl+A, for one it can select.
-    const QItemSelection cells = selectedCellRanges();
-    const bool selected = !cells.isEmpty();
-    m_copy->setEnabled(selected);
-    const bool entrySelected = selected && !entryRunsIn(cells).empty();
-    m_cut->setEnabled(entrySelected);
-    m_remove->setEnabled(entrySelected);
-}
-
-void SalesGrid::followClipboard() {
-    const QMimeData *held = QGuiApplication::clipboard()->mimeData();
-    m_paste->setEnabled(held && held->hasText());
-}
-
 void SalesGrid::contextMenuEvent(QContextMenuEvent *event) {
     // The menu key reports where the pointer is, which may be anywhere: the menu comes at the
     // cell the keys are on.
     const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
-    openContextMenu(byKey ? contextMenuPointForKey() : event->globalPos(), byKey);
+    emit menuRequested(byKey ? contextMenuPointForKey() : event->globalPos(), byKey);
     event->accept();
 }
 
 void SalesGrid::keyPressEvent(QKeyEvent *event) {
     // The other key that opens a context menu, which Qt leaves to each widget.
     if (event->keyCombination() == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) {
-        openContextMenu(contextMenuPointForKey(), true);
+        emit menuRequested(contextMenuPointForKey(), true);
         event->accept();
         return;
     }
@@ -336,64 +219,6 @@ QPoint SalesGrid::contextMenuPointForKey() const {
     const QRect cell = visualRect(currentIndex()) & viewport()->rect();
     const QPoint at = cell.isEmpty() ? viewport()->rect().topLeft() : cell.bottomLeft();
     return viewport()->mapToGlobal(at);
-}
-
-void SalesGrid::openContextMenu(QPoint at, bool byKey) {
-    followClipboard();
-    // One menu for the grid's life, made when first asked for: to a screen reader each new
-    // menu would be another window, and it loses track of the focus after the first.
-    if (!m_menu) {
-        m_menu = new AnchoredMenu(this);
-        m_menu->setObjectName(u"StringGridPenjualanMenu"_s);
-    }
-    m_menu->clear();
-    m_menu->addActions(actions());
-    QMetaObject::Connection startOnFirst;
-    if (byKey) {
-        const QList<QAction *> items = actions();
-        const auto first = std::find_if(items.begin(), items.end(), [](const QAction *item) {
-            return !item->isSeparator() && item->isEnabled() && item->isVisible();
-        });
-        // The first item is made active once the menu's window has the focus. A screen reader
-        // hears of the window's activation then, and would take it for the last word after
-        // an item made active before.
-        if (first != items.end()) {
-            startOnFirst =
-                connect(qApp, &QGuiApplication::focusWindowChanged, m_menu,
-                        [menu = m_menu, item = *first](QWindow *window) {
-                            if (window && window == menu->windowHandle() && !menu->activeAction())
-                                menu->setActiveAction(item);
-                        });
-        }
-    }
-    m_menu->exec(at);
-    disconnect(startOnFirst);
-}
-
-bool SalesGrid::wholeListSelected(const QItemSelection &cells) const {
-    // Every cell that can be selected is: each column beside the fixed one from the first row
-    // to the last, in one range or several.
-    const QAbstractItemModel *list = model();
-    const int rows = list->rowCount();
-    if (rows == 0 || list->columnCount() <= kFixedColumn + 1)
-        return false;
-    for (int column = kFixedColumn + 1; column < list->columnCount(); ++column) {
-        std::vector<std::pair<int, int>> spans;
-        for (const QItemSelectionRange &range : cells) {
-            if (range.left() <= column && column <= range.right())
-                spans.emplace_back(range.top(), range.bottom());
-        }
-        std::sort(spans.begin(), spans.end());
-        int covered = 0; // the rows from the first down that the spans cover
-        for (const auto &[top, bottom] : spans) {
-            if (top > covered)
-                break;
-            covered = std::max(covered, bottom + 1);
-        }
-        if (covered < rows)
-            return false;
-    }
-    return true;
 }
 
 QModelIndex SalesGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

@@ -6,6 +6,7 @@
 #include "accessible_role.h"
 #include "chart_layout.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,6 +89,19 @@ void Announcer::announce(const QString &message) {
             m_room = m_window;
         }
     }
+    m_message = message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The event carries the message: one notification, never shown, speaks them all.
+    if (m_voice == Voice::Plain) {
+        if (m_voices.isEmpty())
+            m_voices.append(new AnnouncerVoice(m_room));
+        m_last = 0;
+        m_voices.front()->setAccessibleName(message);
+        QAccessibleAnnouncementEvent announcement(m_voices.front(), message);
+        QAccessible::updateAccessibility(&announcement);
+        return;
+    }
+#endif
     m_last = (m_last + 1) % kVoices;
     if (m_last == m_voices.size())
         m_voices.append(new AnnouncerVoice(m_room));
@@ -97,7 +111,6 @@ void Announcer::announce(const QString &message) {
     voice->hide();
     voice->setAccessibleName(message);
     voice->show();
-    m_message = message;
 }
 
 QString Announcer::saved(const sales::SalesEntry &entry) {

@@ -18,7 +18,8 @@ struct SalesEntry;
 // grid copied, removed or pasted. To assistive technology each message is a notification that
 // appears with it, which Orca speaks at once; on the screen a notification has no size and draws
 // nothing, since the list and the chart show the same. It stands in for
-// QAccessibleAnnouncementEvent, which Qt has only from 6.8 on.
+// QAccessibleAnnouncementEvent, which Qt has only from 6.8 on. From Qt 6.8 on, a plain message
+// goes as that event instead (see Voice).
 //
 // A screen reader reads a notification's text when it comes to the notification's appearance,
 // which may be after the next message has come: the messages take turns in a few notifications,
@@ -32,8 +33,10 @@ public:
         // Said as a notification: Orca names it so ("notification Disimpan: …").
         Notification,
         // Said as it is: the result of what the user is doing, the item a typed letter
-        // completed. The notifications sit in a status bar of no size, whose messages Orca
-        // says without naming them, and which is no part of the window to review.
+        // completed. The notifications sit in a status bar of no size, whose messages Orca 43
+        // says without naming them, and which is no part of the window to review. Orca 48
+        // names them too; from Qt 6.8 on the message goes as an announcement
+        // (QAccessibleAnnouncementEvent), which Orca 48 says as it is and Orca 43 does not hear.
         Plain,
     };
 
@@ -41,6 +44,10 @@ public:
     static constexpr int kVoices = 8;
 
     explicit Announcer(QWidget *window, Voice voice = Voice::Notification);
+
+    // Whether a plain message goes as an announcement event, which only a screen reader that
+    // takes such events hears (Orca 48, not Orca 43): true from Qt 6.8 on.
+    static constexpr bool kPlainIsAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
     // Shows the message to assistive technology; the same message again is announced again.
     void announce(const QString &message);

@@ -3,6 +3,7 @@
 // picked in the chart's drop-down, and what the chart then draws, says and shows.
 #include "bar_chart.h"
 #include "drop_down.h"
+#include "entry_texts.h"
 #include "main_window.h"
 #include "sales_list.h"
 #include "window_test_support.h"
@@ -180,7 +181,7 @@ bool MonthChartTest::save(const Sale &sale) {
 void MonthChartTest::write(const Written &written) {
     const sales::SalesEntry entry{written.sale.brand, written.sale.month, written.sale.quantity};
     for (int i = 0; i < written.count; ++i)
-        form()->salesListForTesting().writeEntry(entry);
+        writeTexts(form()->salesListForTesting(), entry);
 }
 
 bool MonthChartTest::pick(const QString &month) {

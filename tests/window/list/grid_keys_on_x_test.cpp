@@ -5,6 +5,7 @@
 // an X server of its own (tests/with_own_x_server.sh); on any other platform it is skipped.
 #include "window_test_support.h"
 
+#include "entry_texts.h"
 #include "sales_list.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ QString GridKeysOnXTest::quantities() const {
 
 bool GridKeysOnXTest::selectQuantities(int first, int last) {
     for (int i = 1; i <= 5; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
     grid()->setFocus();
     HELPER_TRY_VERIFY(grid()->hasFocus());
     const auto centre = [this](int row) {

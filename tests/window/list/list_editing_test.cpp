@@ -7,6 +7,9 @@
 #include "announcer.h"
 #include "bar_chart.h"
 #include "drop_down.h"
+#include "entry_texts.h"
+#include "month_list.h"
+#include "recounted_totals.h"
 #include "sales_list.h"
 
 #include <QAction>
@@ -27,11 +30,14 @@ namespace {
 
 enum class Selection { OneCell, Range, EmptyRowsOnly, WholeList, RangeIntoEmptyRows };
 enum class Way { Key, Menu };
+// A step that changes the list, taken as a user takes it, and whether it is undone after.
+enum class Step { Save, Removal, Cut, Paste, Reset };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Selection)
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Step)
 
 class ListEditingTest : public WindowTestCase {
     Q_OBJECT
@@ -46,9 +52,14 @@ private slots:
     void pasteAddsTheClipboardsEntriesOrRefusesThemAll();
     void refusedPasteChangesNothing();
     void refusalOfALongFieldKeepsItsBoxOnTheScreen();
+    void refusalNamesTheFirstTenBadLinesAndCountsTheRest();
     void pasteIsOneStepAndScrollsToItsFirstEntry();
     void pasteLeavesTheInputsAndTheChart();
     void eachCommandIsAnnouncedOnce();
+    void aMonthsTotalFollowsEveryStepOfTheList_data();
+    void aMonthsTotalFollowsEveryStepOfTheList();
+    void theListsKeysActInTheListAlone_data();
+    void theListsKeysActInTheListAlone();
 
 private:
     QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
@@ -61,7 +72,8 @@ private:
     [[nodiscard]] bool focusGrid();
     [[nodiscard]] bool select(Selection selection);
     [[nodiscard]] bool clickCell(int row, int column, Qt::KeyboardModifiers modifiers = {});
-    // Opens the grid's context menu by Shift+F10 and clicks the item.
+    // Opens the grid's context menu by Shift+F10 and takes the item by its keys; fails unless
+    // the item was triggered.
     [[nodiscard]] bool chooseFromMenu(const QString &item);
 };
 
@@ -81,7 +93,7 @@ QString ListEditingTest::quantitiesListed() const {
 void ListEditingTest::writeEntries(int n, int from) {
     static const QStringList brands{u"HONDA"_s, u"YAMAHA"_s, u"SUZUKI"_s};
     for (int i = from; i < from + n; ++i) {
-        form()->salesListForTesting().writeEntry({brands[i % 3], u"MARET"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {brands[i % 3], u"MARET"_s, QString::number(i)});
     }
 }
 
@@ -129,6 +141,7 @@ bool ListEditingTest::select(Selection selection) {
 bool ListEditingTest::chooseFromMenu(const QString &item) {
     // The menu runs its own event loop until it closes: it is read and clicked from there.
     QString fault = u"no context menu opened"_s;
+    QObject triggerWatch; // what hears the item's trigger, gone with this call
     QTimer chooser;
     connect(&chooser, &QTimer::timeout, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -145,12 +158,25 @@ bool ListEditingTest::chooseFromMenu(const QString &item) {
             menu->close();
             return;
         }
-        fault.clear();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        // By its keys, as the menu was opened: Down to the item, then Return. (A click at the
+        // item's centre, with the pointer not moved there before, triggers nothing on Qt 6.8's
+        // offscreen platform, though a real click on X does.)
+        fault = item + u" was not triggered"_s;
+        connect(chosen, &QAction::triggered, &triggerWatch, [&] { fault.clear(); });
+        for (qsizetype step = 0; menu->activeAction() != chosen && step < menu->actions().size();
+             ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (menu->activeAction() != chosen) {
+            fault = u"Down does not reach "_s + item;
+            menu->close();
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
     });
     chooser.start(5);
     HELPER_VERIFY(press(Qt::Key_F10, Qt::ShiftModifier));
     HELPER_TRY_VERIFY(!chooser.isActive());
+    HELPER_TRY_VERIFY(!QApplication::activePopupWidget());
     HELPER_VERIFY2(fault.isEmpty(), qPrintable(fault));
     HELPER_VERIFY(giveKeyboardTo(form()));
     return true;
@@ -269,7 +295,7 @@ void ListEditingTest::copyAllResetPasteGivesTheSameList() {
     QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
     QVERIFY(saveEntry(form(), 2, 12, u"$1F"_s));
     // Texts a spreadsheet needs quoted, and a blank that must stay.
-    form()->salesListForTesting().writeEntry({u"KTM\tDUKE \"390\""_s, u"JANUARI"_s, u" 7"_s});
+    writeTexts(form()->salesListForTesting(), {u"KTM\tDUKE \"390\""_s, u"JANUARI"_s, u" 7"_s});
     writeEntries(30);
     const QStringList before = listed();
     QVERIFY(select(Selection::WholeList));
@@ -305,6 +331,15 @@ void ListEditingTest::pasteAddsTheClipboardsEntriesOrRefusesThemAll_data() {
     QTest::newRow("a line with two fields")
         << u"YAMAHA\tAPRIL\t3\nMEI\t4\n"_s << QStringList()
         << u"Baris 2: ada 2 kolom, seharusnya 3 (Merk Kendaraan, Bulan, Jumlah)."_s;
+    QTest::newRow("every bad line, a line each")
+        << u"YAMAHA\tAPRIL\t3\nSUZUKI\tMEII\t4\n\n\tMEI\t1\nHONDA\tMEI\t\u0007\n"_s << QStringList()
+        << u"Baris 2: Bulan \"MEII\" bukan nama bulan.\nBaris 4: Merk Kendaraan kosong.\n"
+           "Baris 5: Jumlah memuat karakter kendali U+0007."_s;
+    QTest::newRow("empty lines between entries skipped")
+        << u"YAMAHA\tAPRIL\t3\n\n\t\t\nSUZUKI\tMEI\t4\n"_s
+        << QStringList{u"YAMAHA|APRIL|3"_s, u"SUZUKI|MEI|4"_s} << QString();
+    QTest::newRow("a brand quoted as a spreadsheet never quotes")
+        << u"\"Avanza\" 7\tJULI\t1\n"_s << QStringList{u"\"Avanza\" 7|JULI|1"_s} << QString();
     QTest::newRow("a header only")
         << u"Merk Kendaraan\tBulan\tJumlah\n"_s << QStringList() << QString();
     QTest::newRow("an empty clipboard") << QString() << QStringList() << QString();
@@ -331,6 +366,11 @@ void ListEditingTest::pasteAddsTheClipboardsEntriesOrRefusesThemAll() {
         QCOMPARE(box->text, refusal);
         QCOMPARE(box->informativeText, u"Tidak ada entri yang ditempel."_s);
     }
+    // A paste that added entries is one step, and one that added none is no step: the undo key
+    // takes back the paste, or else the save before it.
+    QVERIFY(giveKeyboardTo(form()));
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(baris(), added.isEmpty() ? std::size_t{1} : std::size_t{2});
 }
 
 void ListEditingTest::refusedPasteChangesNothing() {
@@ -363,7 +403,29 @@ void ListEditingTest::refusalOfALongFieldKeepsItsBoxOnTheScreen() {
     QVERIFY(box->text.startsWith(u"Baris 1: Bulan \"MMM"_s));
     QVERIFY(box->text.contains(u'\u2026'));
     QVERIFY(box->text.endsWith(u"\" bukan nama bulan."_s));
-    QCOMPARE(box->detailedText, u"Baris 1: Bulan \""_s + month + u"\" bukan nama bulan."_s);
+    // The details quote the field by its ends, a thousand characters, not the whole of it.
+    QCOMPARE(box->detailedText, u"Baris 1: Bulan \""_s + QString(500, u'M') + u'\u2026' +
+                                    QString(500, u'M') + u"\" bukan nama bulan."_s);
+}
+
+// Twelve bad lines: the box names the first ten, each on a line, and counts the rest.
+void ListEditingTest::refusalNamesTheFirstTenBadLinesAndCountsTheRest() {
+    QString text;
+    QStringList named;
+    for (int line = 1; line <= 12; ++line) {
+        text += u"HONDA\tMEI\t%1x\n"_s.arg(line);
+        if (line <= 10)
+            named.append(u"Baris %1: '%1x' is not a valid integer value."_s.arg(line));
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QVERIFY(focusGrid());
+    const std::optional<ShownMessageBox> box =
+        answerMessageBox([&] { QVERIFY(press(QKeySequence::Paste)); });
+    QVERIFY(box);
+    QCOMPARE(box->text, named.join(u'\n') + u"\ndan 2 baris lainnya."_s);
+    QCOMPARE(box->informativeText, u"Tidak ada entri yang ditempel."_s);
+    QVERIFY2(box->screen.contains(box->frame), "the box lies within the screen");
+    QCOMPARE(baris(), 1u);
 }
 
 void ListEditingTest::pasteIsOneStepAndScrollsToItsFirstEntry() {
@@ -451,6 +513,113 @@ void ListEditingTest::eachCommandIsAnnouncedOnce() {
     QVERIFY(clickCell(1, 2, Qt::ShiftModifier));
     QVERIFY(press(Qt::Key_Delete));
     QVERIFY(said(u"2 entri dihapus"_s));
+}
+
+// The chart's total of a month is the sum of the month's entries after every step that changes
+// the list, and after its undo: the totals the list keeps as entries come and go are those its
+// entries add up to, for a month at either end of the year and one between.
+void ListEditingTest::aMonthsTotalFollowsEveryStepOfTheList_data() {
+    QTest::addColumn<int>("month");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<bool>("undone");
+    const std::pair<Step, const char *> steps[] = {{Step::Save, "save"},
+                                                   {Step::Removal, "removal"},
+                                                   {Step::Cut, "cut"},
+                                                   {Step::Paste, "paste"},
+                                                   {Step::Reset, "reset"}};
+    for (const int month : {1, 6, 12}) {
+        for (const auto &[step, name] : steps) {
+            for (const bool undone : {false, true}) {
+                const QByteArray row =
+                    sales::kMonthItems[static_cast<std::size_t>(month)].toString().toLatin1() +
+                    ", " + name + (undone ? ", undone" : "");
+                QTest::newRow(row.constData()) << month << step << undone;
+            }
+        }
+    }
+}
+
+void ListEditingTest::aMonthsTotalFollowsEveryStepOfTheList() {
+    QFETCH(int, month);
+    QFETCH(Step, step);
+    QFETCH(bool, undone);
+    const QString name = sales::kMonthItems[static_cast<std::size_t>(month)].toString();
+    // The entries listed, month by month, as the test keeps them beside the list.
+    QList<std::pair<QString, qint64>> entries{
+        {name, 5}, {u"MEI"_s, 7}, {name, -2}, {name, 2147483647}};
+    for (const auto &[entryMonth, quantity] : entries)
+        writeTexts(form()->salesListForTesting(),
+                   {u"HONDA"_s, entryMonth, QString::number(quantity)});
+    const QList<std::pair<QString, qint64>> before = entries;
+
+    switch (step) {
+    case Step::Save:
+        QVERIFY(saveEntry(form(), 2, month, u"$10"_s));
+        entries.append({name, 16});
+        break;
+    case Step::Removal:
+    case Step::Cut:
+        QVERIFY(clickCell(2, 2));
+        QVERIFY(press(step == Step::Cut ? QKeySequence::Cut : QKeySequence::Delete));
+        entries.removeAt(2);
+        break;
+    case Step::Paste:
+        QGuiApplication::clipboard()->setText(u"KTM\t"_s + name.toLower() + u"\t11\nKTM\t"_s +
+                                              name + u"\t-0X1\n"_s);
+        QVERIFY(focusGrid());
+        QVERIFY(press(QKeySequence::Paste));
+        entries.append({{name, 11}, {name, -1}});
+        break;
+    case Step::Reset:
+        QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+        entries.clear();
+        break;
+    }
+    if (undone) {
+        QVERIFY(giveKeyboardTo(form()));
+        QVERIFY(press(QKeySequence::Undo));
+        entries = before;
+    }
+
+    QCOMPARE(form()->salesList().entryCount(), static_cast<std::size_t>(entries.size()));
+    QCOMPARE(form()->salesList().monthTotals(), recountedTotals(form()->salesList()));
+    qint64 total = 0;
+    for (const auto &[entryMonth, quantity] : entries)
+        total += entryMonth == name ? quantity : 0;
+    QVERIFY(pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), month));
+    auto *series = control<BarSeries>(u"Series1"_s);
+    QCOMPARE(series->pointLabel(0), name);
+    QCOMPARE(series->pointValue(0), static_cast<double>(total));
+}
+
+// Delete, Ctrl+X and Ctrl+V are the list's keys while the list has the focus alone: in the other
+// controls they do what they do there, and the list keeps its entries.
+void ListEditingTest::theListsKeysActInTheListAlone_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QKeySequence>("key");
+    for (const QString &control :
+         {u"Cmbomerk"_s, u"EdtJumlah"_s, u"BtnSimpan"_s, u"BtnReset"_s, u"CboPilihBulan"_s}) {
+        for (const auto key : {QKeySequence::Delete, QKeySequence::Cut, QKeySequence::Paste}) {
+            const QKeySequence sequence(key);
+            QTest::newRow(qPrintable(control + u", "_s + sequence.toString()))
+                << control << sequence;
+        }
+    }
+}
+
+void ListEditingTest::theListsKeysActInTheListAlone() {
+    QFETCH(QString, control);
+    QFETCH(QKeySequence, key);
+    writeEntries(3);
+    QVERIFY(clickCell(1, 2)); // a selected cell, for the list's keys to act on
+    const QStringList before = listed();
+    QGuiApplication::clipboard()->setText(u"HONDA\tMEI\t1\n"_s);
+    auto *focused = this->control<QWidget>(control);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    QVERIFY(press(key));
+    QCOMPARE(listed(), before);
+    QCOMPARE(baris(), 4u);
 }
 
 WINDOW_TEST_MAIN(ListEditingTest)

@@ -2,6 +2,7 @@
 // The sales list's grid as a user meets it: its fixed cells, its look and its scrolling.
 #include "window_test_support.h"
 
+#include "entry_texts.h"
 #include "html_table.h"
 #include "sales_list.h"
 
@@ -250,7 +251,7 @@ void SalesGridTest::headerRowAndBrandColumnAreAlikeFlatFixedCells() {
 void SalesGridTest::growingListScrollsByWholeRows() {
     // A long list, then saves through the window, each scrolling its row into view.
     for (int i = 0; i < 26; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, u"1"_s});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, u"1"_s});
     for (int save = 0; save < 3; ++save) {
         QVERIFY(saveEntry(form(), 2, 5, QString::number(save)));
         const int newest = grid()->model()->rowCount() - 1;
@@ -398,7 +399,7 @@ void SalesGridTest::aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand_data() {
 void SalesGridTest::aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand() {
     QFETCH(Opener, opener);
     for (int i = 0; i < 30; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
     QGuiApplication::clipboard()->clear();
     grid()->setFocus();
     QTRY_VERIFY(grid()->hasFocus());
@@ -437,7 +438,7 @@ void SalesGridTest::theMenuLeftByKeysGivesBackTheCell_data() {
 void SalesGridTest::theMenuLeftByKeysGivesBackTheCell() {
     QFETCH(QList<Qt::Key>, keys);
     for (int i = 0; i < 3; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
     grid()->setFocus();
     QTRY_VERIFY(grid()->hasFocus());
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(1, 2));
@@ -463,7 +464,7 @@ void SalesGridTest::aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolle
 void SalesGridTest::aClickSelectsTheCellUnderThePointerWhereverTheListWasScrolled() {
     QFETCH(Scroller, scroller);
     for (int i = 1; i <= 22; ++i)
-        form()->salesListForTesting().writeEntry({u"HONDA"_s, u"MEI"_s, QString::number(i)});
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
     // The user has been through the grid on the way, and is elsewhere now.
     control<QWidget>(u"EdtJumlah"_s)->setFocus();
     QVERIFY(press(Qt::Key_Tab));
@@ -530,7 +531,7 @@ void SalesGridTest::cutCellShowsItsWholeTextInATipAndToScreenReaders() {
     QFETCH(bool, tip);
     QStringList entry{u"HONDA"_s, u"MARET"_s, u"1"_s};
     entry[column] = text;
-    form()->salesListForTesting().writeEntry({entry[0], entry[1], entry[2]});
+    writeTexts(form()->salesListForTesting(), {entry[0], entry[1], entry[2]});
 
     QToolTip::hideText();
     QWidget *viewport = grid()->viewport();
@@ -618,7 +619,7 @@ void SalesGridTest::longTipIsWrappedToTheScreen() {
     QString brand;
     for (int i = 0; i < 300; ++i)
         brand += u"KAWASAKI%1"_s.arg(i); // words too long to break between
-    form()->salesListForTesting().writeEntry({brand, u"MEI"_s, u"1"_s});
+    writeTexts(form()->salesListForTesting(), {brand, u"MEI"_s, u"1"_s});
     QToolTip::hideText();
     QWidget *viewport = grid()->viewport();
     const QPoint at = centreOf(0, 0);
