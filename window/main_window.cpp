@@ -129,11 +129,23 @@ TForm1::TForm1(QWidget *parent)
     // Left against the list's brand column, which takes no cursor, says the row's brand.
     connect(StringGridPenjualan, &SalesGrid::fixedColumnReached, m_itemAnnouncer,
             &Announcer::announce);
-    // Jumlah's own undo is told as the text it leaves, as a drop-down's is told by the item.
+    // An input's own undo and redo are told as the text they leave: a drop-down's as its item.
     connect(EdtJumlah, &OneLineField::typingUndoneOrRedone, m_itemAnnouncer,
             [this](const QString &text) {
                 m_itemAnnouncer->announce(text.isEmpty() ? u"kosong"_s : spokenBlanks(text));
             });
+    for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan}) {
+        connect(static_cast<OneLineField *>(dropDown->lineEdit()),
+                &OneLineField::typingUndoneOrRedone, m_itemAnnouncer,
+                [this, dropDown](const QString &text) {
+                    // The drop-down chooses its item from the text once the key is done.
+                    const int item =
+                        text.isEmpty() ? -1 : dropDown->findText(text, Qt::MatchFixedString);
+                    m_itemAnnouncer->announce(item >= 0        ? dropDown->itemText(item)
+                                              : text.isEmpty() ? u"kosong"_s
+                                                               : text);
+                });
+    }
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);

@@ -70,7 +70,7 @@ class Listener:
         self.count = 0
         self.unheard = 0
 
-    def step(self, label, keys=(), typed=None, hear=(), once=(), never=()):
+    def step(self, label, keys=(), typed=None, hear=(), once=(), never=(), before=()):
         self.count += 1
         if keys:
             self.session.press(*keys)
@@ -84,6 +84,9 @@ class Listener:
         faults += [f"{phrase!r} heard {heard.count(phrase)} times, not once" for phrase in once
                    if heard.count(phrase) != 1]
         faults += [f"{phrase!r} heard" for phrase in never if phrase in heard]
+        # (first, then): both heard, the first before the second.
+        faults += [f"{first!r} not heard before {then!r}" for first, then in before
+                   if first not in heard or then not in heard[heard.index(first):]]
         if faults:
             self.faults.append(f"step {self.count} ({label}): " + "; ".join(faults))
         expected = list(hear) + list(once)
@@ -190,6 +193,94 @@ def use_the_program(orca, words):
               hear=["Merk Kendaraan editable combo box", "HONDA"], never=["hONDA"])
 
 
+def use_the_inputs_menus_and_review(orca, words):
+    """Redo in the order of the undos, a screen reader's review of the window, the menus, the
+    inputs' own undo, blanks, the error box's details and Left against the brand column. Goes
+    on from where use_the_program leaves the window: the focus on Merk Kendaraan at HONDA,
+    Bulan holding a typed MARET, Jumlah "abc", one entry."""
+    button = words.button
+    # Undone: the field's typing, then the paste; done again in the reverse order, the paste
+    # first, the typing from before it no longer in the way.
+    orca.step("type s, completed", typed="s", once=["SUZUKI"])
+    orca.step("Ctrl+Z undoes the typed brand", ["ctrl+z"], hear=["HONDA"], never=["selected"])
+    orca.step("Ctrl+Z undoes the paste", ["ctrl+z"], once=["Diurungkan: Tempel 1 entri"])
+    orca.step("Ctrl+Y does the paste again", ["ctrl+y"], once=["Diulangi: Tempel 1 entri"],
+              never=["unselected", "HONDA"])
+
+    # Reviewed line by line from the top: no status bar, the drop-downs by their text, the
+    # chart by its texts.
+    orca.step("review the window from its top", ["KP_Insert+KP_Home"],
+              hear=["Merk Kendaraan HONDA"], never=["statusbar"])
+    orca.step("review on down to the chart", ["KP_Page_Up"] * 10,
+              hear=["Bulan MARET", "Pilih Bulan -Pilih-", "Grafik Total Jumlah Penjualan"],
+              never=["statusbar", "Merk Kendaraan Merk Kendaraan", "Bulan Bulan"])
+    orca.step("leave the review", ["KP_Subtract"], hear=["Leaving flat review"])
+
+    # Alt+Down right after a typed completion says the item in its own case.
+    orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"])
+    orca.step("type j, completed", typed="j", once=["JANUARI"], never=["jANUARI"])
+    orca.step("Alt+Down opens the list on it", ["alt+Down"], hear=words.list_size + ["JANUARI"],
+              never=["jANUARI"])
+    orca.step("Escape closes the list", ["Escape"], hear=["Bulan editable combo box"])
+
+    # A month typed into Pilih Bulan is said once, and the chart's result with it.
+    orca.step("Tab on to Pilih Bulan", ["Tab"] * 5, hear=["Pilih Bulan editable combo box"])
+    orca.step("type jul", typed="jul", once=["JULI."],
+              hear=["Grafik Total Jumlah Penjualan: JULI 0"])
+    orca.step("review the chart", ["KP_Insert+KP_Page_Up", "KP_Home"],
+              hear=["JULI"])
+    orca.step("leave the review", ["KP_Subtract"], hear=["Leaving flat review"])
+
+    # The list's menu: closed, or its command taken, only the row the list is back on, after
+    # the command's result; Left against the brand column says the row's brand.
+    orca.step("Shift+Tab back into the list", ["shift+Tab"] * 3,
+              hear=["Daftar Penjualan", "HONDA"])
+    orca.step("Left against the brand column", ["Left"], once=["HONDA"])
+    orca.step("the menu key opens the menu", ["Menu"], hear=["Urungkan"])
+    orca.step("Escape closes it", ["Escape"], hear=["MARET"], never=["Form1", "table with"])
+    orca.step("Ctrl+A selects every cell", ["ctrl+a"], once=["Semua sel dipilih"])
+    orca.step("the menu again", ["Menu"], hear=["Urungkan"])
+    orca.step("Up to its last item", ["Up"], hear=["Pilih Semua"])
+    orca.step("Return selects every cell", ["Return"], hear=["Semua sel dipilih", "MARET"],
+              before=[("Semua sel dipilih", "MARET")], never=["Form1", "table with"])
+    orca.step("Ctrl+C copies the list", ["ctrl+c"], once=["1 baris disalin"])
+
+    # Jumlah: leaving it filled says nothing of its selection; its own undo is read; where am I
+    # reads all its lines; the inputs' menu shows its undo as the key would act.
+    orca.step("Shift+Tab into Jumlah", ["shift+Tab"], hear=["Jumlah text", "abc selected"])
+    orca.step("Tab leaves it", ["Tab"], hear=["Daftar Penjualan"], never=["unselected"])
+    orca.step("Shift+Tab back", ["shift+Tab"], hear=["abc selected"], never=["unselected"])
+    orca.step("Ctrl+V pastes the copied lines", ["ctrl+v"], never=["unselected"])
+    orca.step("where am I reads every line", [WHERE_AM_I], hear=["Merk Kendaraan", "HONDA"])
+    orca.step("Ctrl+Z undoes the paste in the field", ["ctrl+z"], hear=["abc"])
+    orca.step("Ctrl+Y does it again", ["ctrl+y"], hear=["Merk Kendaraan"])
+    orca.step("the field's menu by its key", ["Menu", "Down"], hear=["Urungkan"],
+              never=["grayed"])
+    orca.step("Escape closes it", ["Escape"], hear=["Jumlah"], never=["Form1"])
+
+    # A quantity of blanks alone, heard as such: in the box, and back in the field.
+    orca.step("Shift+Tab to Merk Kendaraan", ["shift+Tab", "shift+Tab"],
+              hear=["Merk Kendaraan editable combo box", "HONDA"], never=["unselected"])
+    orca.step("Tab Tab to Jumlah", ["Tab", "Tab"], hear=["Jumlah text"])
+    orca.step("a blank for all of it", ["ctrl+a", "space"], hear=["space"])
+    orca.step("Tab Tab to Simpan", ["Tab", "Tab"], hear=[f"Simpan {button}"])
+    orca.step("Enter on Simpan", ["Return"],
+              hear=words.alert("'(1 spasi)' is not a valid integer value."))
+    orca.step("Enter closes the alert", ["Return"], hear=[f"Simpan {button}"])
+    orca.step("back into Jumlah", ["shift+Tab", "shift+Tab"], hear=["Jumlah text", "(1 spasi)"])
+
+    # A quantity too long for the box: its details button says what it did, and Return presses
+    # OK, the default, wherever the focus is.
+    orca.step("type a long quantity", typed="9" * 60 + "x", hear=["x"])
+    orca.step("Tab Tab to Simpan", ["Tab", "Tab"], hear=[f"Simpan {button}"])
+    orca.step("Enter on Simpan", ["Return"], hear=words.alert("is not a valid integer value."))
+    orca.step("Tab to the details button", ["Tab"], hear=["Tampilkan Rincian"])
+    orca.step("Space shows the details", ["space"],
+              hear=["Rincian: '" + "9" * 60 + "x' is not a valid integer value."])
+    orca.step("Space hides them", ["space"], hear=["Rincian disembunyikan"])
+    orca.step("Enter presses OK", ["Return"], hear=words.window_again + [f"Simpan {button}"])
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: orca_test.py PROGRAM", file=sys.stderr)
@@ -207,6 +298,7 @@ def main():
             words = Words(orca_version())
             print(f"Orca {'.'.join(map(str, words.version))}", flush=True)
             use_the_program(orca, words)
+            use_the_inputs_menus_and_review(orca, words)
             status = session.close_program()
         except (Failure, Deaf) as failure:
             for fault in orca.faults:

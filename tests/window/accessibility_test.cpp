@@ -774,31 +774,28 @@ void AccessibilityTest::jumlahsOwnUndoIsToldAsTheTextItLeaves() {
     QVERIFY(type(u"12"_s));
     Announcer *told = itemAnnouncer();
     ItemsTold counter(told);
-    static QList<std::pair<QString, QString>> changes;
-    changes.clear();
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-            if (event->type() == QAccessible::TextUpdated && event->object() &&
-                event->object()->objectName() == u"EdtJumlah"_s) {
-                const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
-                changes.append({update->textRemoved(), update->textInserted()});
-            }
-        });
-    const bool listened = QAccessible::isActive();
     QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
     QCOMPARE(quantity->text(), QString());
     QCOMPARE(told->message(), u"kosong"_s);
     QVERIFY(press(Qt::Key_Y, Qt::ControlModifier));
     QCOMPARE(quantity->text(), u"12"_s);
     QCOMPARE(told->message(), u"12"_s);
-    QAccessible::installUpdateHandler(previous);
     QCOMPARE(counter.count(), 2);
-    // The bridge's handler is called only while assistive technology listens.
-    if (listened) {
-        const QList<std::pair<QString, QString>> expected{{u"12"_s, QString()},
-                                                          {QString(), u"12"_s}};
-        QCOMPARE(changes, expected);
-    }
+    // A drop-down's as the item it comes back to, in the item's own case.
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    brand->setFocus();
+    QTRY_VERIFY(brand->hasFocus());
+    QVERIFY(type(u"y"_s));
+    QCOMPARE(brand->text(), u"yAMAHA"_s);
+    QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(brand->text(), u"-Pilih-"_s);
+    QCOMPARE(told->message(), u"-Pilih-"_s);
+    QVERIFY(press(Qt::Key_Y, Qt::ControlModifier));
+    QCOMPARE(told->message(), u"YAMAHA"_s);
+    // The selection the undo brings back is the one the focus made, the drop-down's own.
+    QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
+    QVERIFY(brand->lineEdit()->hasSelectedText());
+    QVERIFY(brand->selectionIsOwn());
 }
 
 // Jumlah holds one line, whatever line breaks a paste left in it: a screen reader's line is all

@@ -108,9 +108,14 @@ public:
     explicit BarChartAccessible(BarChart *chart)
         : QAccessibleWidget(chart, QAccessible::Chart) {}
 
-    ~BarChartAccessible() override {
+    ~BarChartAccessible() override { forgetTexts(); }
+
+    // The chart draws other texts: the objects of the ones it drew go, so that whoever kept
+    // what they read asks the new ones anew.
+    void forgetTexts() {
         for (QAccessibleInterface *text : std::as_const(m_texts))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text));
+        m_texts.clear();
     }
 
     int childCount() const override { return static_cast<int>(chart()->drawnTexts().size()); }
@@ -118,8 +123,7 @@ public:
     QAccessibleInterface *child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
-        // Made the first time each place is asked for; a text's place in the list stays its
-        // object, whatever it reads.
+        // Made the first time each place is asked for, until the chart draws other texts.
         while (m_texts.size() <= index) {
             auto *text = new ChartTextAccessible(chart(), static_cast<int>(m_texts.size()));
             QAccessible::registerAccessibleInterface(text);
@@ -332,15 +336,15 @@ void BarChart::contentWasChanged() {
     if (!bars.isEmpty())
         description += u": "_s + bars.join(u", "_s);
     setAccessibleDescription(description);
-    // The texts it holds are read anew.
+    // The texts it holds are new ones, told in one event: a screen reader that gets an event
+    // for each text may, with a few charts in a row, take them for a flood and drop the
+    // announcements that come with them.
     if (QAccessible::isActive()) {
-        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reordered);
-        if (QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(this)) {
-            for (int i = 0; i < chart->childCount(); ++i) {
-                QAccessibleEvent renamed(chart->child(i), QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&renamed);
-            }
+        if (auto *chart =
+                dynamic_cast<BarChartAccessible *>(QAccessible::queryAccessibleInterface(this))) {
+            chart->forgetTexts();
+            QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+            QAccessible::updateAccessibility(&reordered);
         }
     }
     update();

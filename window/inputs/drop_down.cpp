@@ -182,6 +182,13 @@ void DropDown::focusInEvent(QFocusEvent *event) {
     m_selectAllOnClick = event->reason() == Qt::MouseFocusReason;
 }
 
+void DropDown::takeWholeSelectionAsOwn() {
+    const QLineEdit *field = lineEdit();
+    const int length = static_cast<int>(field->text().size());
+    if (length > 0 && field->selectionStart() == 0 && field->selectionLength() == length)
+        m_ownSelection = {0, length};
+}
+
 void DropDown::focusOutEvent(QFocusEvent *event) {
     m_selectAllOnClick = false;
     m_ownSelection = {-1, 0};

@@ -49,6 +49,9 @@ public:
     bool selectionIsOwn() const {
         return m_ownSelection.first >= 0 && lineEdit()->hasSelectedText();
     }
+    // Takes the field's selection for the drop-down's own when it is the whole text, as the focus
+    // selects it: an undo of the typing that replaced that selection brings it back.
+    void takeWholeSelectionAsOwn();
 
     void showPopup() override;
     void hidePopup() override;

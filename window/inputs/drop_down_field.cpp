@@ -66,3 +66,8 @@ QString DropDownField::pastable(const QString &text) const {
     makeOneLine(line, end);
     return line;
 }
+
+void DropDownField::tellUndoneOrRedone(const QString &before) {
+    dropDown()->takeWholeSelectionAsOwn();
+    OneLineField::tellUndoneOrRedone(before);
+}

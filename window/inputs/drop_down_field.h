@@ -23,7 +23,8 @@ public:
 protected:
     // The focus is the drop-down's, which tells assistive technology of it.
     void focusInEvent(QFocusEvent *event) override { QLineEdit::focusInEvent(event); }
-    // The drop-down tells what its field's undo and redo did: the item they come back to, and
-    // the selection with it, which a screen reader reads.
-    void tellUndoneOrRedone(const QString &) override {}
+    // An undo that brings back the whole text selected brings back the selection the focus made,
+    // the drop-down's own, which is not told as a selection: told, a screen reader would hear
+    // it go again when the focus leaves and comes back.
+    void tellUndoneOrRedone(const QString &before) override;
 };

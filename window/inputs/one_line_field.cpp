@@ -102,11 +102,8 @@ void OneLineField::redoTyping() {
 }
 
 void OneLineField::tellUndoneOrRedone(const QString &before) {
-    if (text() == before)
-        return;
-    QAccessibleTextUpdateEvent changed(this, 0, before, text());
-    QAccessible::updateAccessibility(&changed);
-    emit typingUndoneOrRedone(text());
+    if (text() != before)
+        emit typingUndoneOrRedone(text());
 }
 
 QAction *OneLineField::windowCommand(const QKeySequence &key) const {

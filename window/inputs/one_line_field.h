@@ -18,10 +18,10 @@ class QAction;
 // makes them with setText(), which leaves the field nothing to undo. Ctrl+Y redoes as well as
 // the desktop's redo key, on every desktop.
 //
-// The field's own undo and redo are told to assistive technology as the change of text they make,
-// which QLineEdit leaves untold. Once the window has done or undone a step of its own, the typing
-// before it is forgotten (forgetTyping()), so that the keys undo and redo in the reverse order of
-// what was done.
+// The field's own undo and redo change the text without QLineEdit telling assistive technology:
+// the field raises typingUndoneOrRedone() for the window to tell it. Once the window has done or
+// undone a step of its own, the typing before it is forgotten (forgetTyping()), so that the keys
+// undo and redo in the reverse order of what was done.
 //
 // Its context menu lists Qt's items, each with its key, each enabled exactly when its key would
 // act, and doing what the key does: its undo and redo go on to the window's steps as the keys do.
@@ -64,8 +64,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-    // Tells assistive technology that the field's own undo or redo changed the text from
-    // `before` to what it is now, and raises typingUndoneOrRedone().
+    // The field's own undo or redo changed the text from `before` to what it is now: raises
+    // typingUndoneOrRedone().
     virtual void tellUndoneOrRedone(const QString &before);
 
 private:

@@ -10,8 +10,8 @@
 
 #include <vector>
 
+class AnchoredMenu;
 class QAction;
-class QMenu;
 class SalesGrid;
 
 // The commands of the sales list in its grid: cut, copy, paste, remove and select all. Their
@@ -62,5 +62,5 @@ private:
     QAction *m_paste;
     QAction *m_remove;
     QAction *m_selectAll;
-    QMenu *m_menu = nullptr;
+    AnchoredMenu *m_menu = nullptr;
 };
