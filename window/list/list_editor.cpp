@@ -2,6 +2,8 @@
 #include "list_editor.h"
 
 #include "announcer.h"
+#include "available_memory.h"
+#include "clipboard_paste.h"
 #include "history_steps.h"
 #include "list_commands.h"
 #include "message_boxes.h"
@@ -10,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QUndoStack>
 
 #include <utility>
@@ -39,11 +42,21 @@ ListEditor::ListEditor(sales::SalesList *list, ListCommands *commands, QUndoStac
 }
 
 void ListEditor::paste() {
-    const QString text = QGuiApplication::clipboard()->text();
-    sales::PasteReading read =
-        sales::readPastedEntries(text, sales::SalesList::kMaxDataRows - m_list->entryCount());
+    const QMimeData *held = QGuiApplication::clipboard()->mimeData();
+    if (!held)
+        return;
+    ClipboardPaste read = readClipboard(
+        *held, sales::SalesList::kMaxDataRows - m_list->entryCount(), availableMemory());
     if (const auto *refused = std::get_if<sales::RefusedPaste>(&read)) {
         showPasteRefusal(m_window, *refused);
+        return;
+    }
+    if (std::holds_alternative<sales::PasteTooLarge>(read)) {
+        showPasteTooLarge(m_window);
+        return;
+    }
+    if (std::holds_alternative<PasteTransferBroken>(read)) {
+        showPasteTransferBroken(m_window);
         return;
     }
     auto &entries = std::get<sales::StoredEntries>(read);

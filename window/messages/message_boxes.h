@@ -22,3 +22,11 @@ void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal);
 // the error icon: each line refused that is named, a line each with what is wrong with it, how
 // many more there are, and that no entry was pasted.
 void showPasteRefusal(QWidget *parent, const sales::RefusedPaste &refused);
+
+// The standard error dialog for a paste the memory cannot hold: "Teks terlalu besar untuk
+// ditempel.", and that no entry was pasted.
+void showPasteTooLarge(QWidget *parent);
+
+// The standard error dialog for a paste whose transfer from another program broke off: what
+// came is not read, and no entry was pasted.
+void showPasteTransferBroken(QWidget *parent);
