@@ -65,7 +65,8 @@ ClipboardPaste readFlavours(const QMimeData &held, std::size_t room, std::size_t
         }
     }
     const QString text = held.text();
-    if (text.isEmpty() && fromAnotherProgram && held.hasText())
+    // Asked once more, the formats would be those after the transfer: none, if its owner ended.
+    if (text.isEmpty() && fromAnotherProgram && formats.contains("text/plain"_L1))
         return PasteTransferBroken{};
     if (sales::pasteReadingBytes(text) > memory)
         return sales::PasteTooLarge{};

@@ -27,11 +27,13 @@ ListEditor::ListEditor(sales::SalesList *list, ListCommands *commands, QUndoStac
     , m_announcer(announcer)
     , m_window(window) {
     connect(commands, &ListCommands::removeRequested, this, [this](const Runs &runs) {
-        m_history->push(new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Remove));
+        pushStep(m_history,
+                 new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Remove));
         m_announcer->announce(Announcer::removed(sales::SalesList::entriesIn(runs)));
     });
     connect(commands, &ListCommands::cutRequested, this, [this](const Runs &runs) {
-        m_history->push(new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Cut));
+        pushStep(m_history,
+                 new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Cut));
         m_announcer->announce(Announcer::cut(sales::SalesList::entriesIn(runs)));
     });
     connect(commands, &ListCommands::pasteRequested, this, &ListEditor::paste);
@@ -64,6 +66,6 @@ void ListEditor::paste() {
     if (entries.empty())
         return;
     const std::size_t count = entries.size();
-    m_history->push(new PasteEntriesCommand(m_list, std::move(entries)));
+    pushStep(m_history, new PasteEntriesCommand(m_list, std::move(entries)));
     m_announcer->announce(Announcer::pasted(count));
 }
