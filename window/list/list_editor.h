@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "history_steps.h"
+#include "sales_list.h"
+
 #include <QObject>
+
+#include <vector>
 
 class Announcer;
 class QUndoStack;
 class QWidget;
 class ListCommands;
-namespace sales {
-class SalesList;
-}
 
 // Carries out what the user asks of the sales list by its commands: a removal, a cut or a paste
 // becomes a step of the list's history, which can be undone, and each of them, like a copy or
@@ -24,6 +26,9 @@ public:
                Announcer *announcer, QWidget *window);
 
 private:
+    // Takes the entries of the runs out as a step of the history, and tells which went.
+    void remove(const std::vector<sales::SalesList::RowSpan> &runs,
+                RemoveEntriesCommand::Kind kind);
     void paste();
 
     sales::SalesList *m_list;
