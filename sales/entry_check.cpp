@@ -7,19 +7,6 @@
 
 namespace sales {
 
-namespace {
-
-// Whether the text is empty or white space alone, as QString::trimmed() finds it.
-bool isBlank(QStringView text) noexcept {
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 QString CheckedEntry::brandText() const {
     if (brandItem > kBrandPlaceholder && brandItem < static_cast<int>(kBrandItems.size()))
         return kBrandItems[static_cast<std::size_t>(brandItem)];
@@ -28,22 +15,6 @@ QString CheckedEntry::brandText() const {
 
 SalesEntry CheckedEntry::texts() const {
     return {brandText(), monthText(month), typedQuantity.toString()};
-}
-
-CheckedFields checkEntry(const EntryFields &fields) noexcept {
-    if (fields.brandItem == kBrandPlaceholder)
-        return EntryFault::PlaceholderBrand;
-    if (isBlank(fields.brand))
-        return EntryFault::NoBrand;
-    if (!isMonthIndex(fields.monthItem))
-        return fields.month.isEmpty() ? EntryFault::NoMonth : EntryFault::NotAMonth;
-    if (fields.quantity.isEmpty())
-        return EntryFault::NoQuantity;
-    const std::optional<std::int32_t> quantity = toInt32(fields.quantity);
-    if (!quantity)
-        return EntryFault::NotAnInteger;
-    return CheckedEntry{fields.brand, fields.brandItem, fields.monthItem, *quantity,
-                        fields.quantity};
 }
 
 KeptEntry::KeptEntry(const CheckedEntry &checked)

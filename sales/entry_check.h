@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "brand_list.h"
+#include "integer_rule.h"
+#include "month_list.h"
 #include "stored_entries.h"
 
 #include <QLatin1StringView>
@@ -11,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace sales {
@@ -54,8 +58,9 @@ using CheckedFields = std::variant<CheckedEntry, EntryFault>;
 
 // The one rule of an entry, for a save and for each pasted line alike. In this order, stopping
 // at the first that fails: a brand that is not the placeholder item and not blank, a month that
-// names a month item, a quantity given and one the integer rule takes.
-CheckedFields checkEntry(const EntryFields &fields) noexcept;
+// names a month item, a quantity given and one the integer rule takes. Defined below, in the
+// header, for the reason the integer rule is: a paste runs it over every line.
+inline CheckedFields checkEntry(const EntryFields &fields) noexcept;
 
 // An entry the check took, with texts of its own: what a save keeps, to write the entry again
 // after it was undone. Its texts are those the list shows.
@@ -179,5 +184,34 @@ private:
     std::array<std::array<char16_t, kLongest>, N> m_names{}; // as they stand
     std::array<Key, N> m_keys{};
 };
+
+namespace detail {
+
+// Whether the text is empty or white space alone, as QString::trimmed() finds it.
+inline bool isBlank(QStringView text) noexcept {
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
+inline CheckedFields checkEntry(const EntryFields &fields) noexcept {
+    if (fields.brandItem == kBrandPlaceholder)
+        return EntryFault::PlaceholderBrand;
+    if (detail::isBlank(fields.brand))
+        return EntryFault::NoBrand;
+    if (!isMonthIndex(fields.monthItem))
+        return fields.month.isEmpty() ? EntryFault::NoMonth : EntryFault::NotAMonth;
+    if (fields.quantity.isEmpty())
+        return EntryFault::NoQuantity;
+    const std::optional<std::int32_t> quantity = toInt32(fields.quantity);
+    if (!quantity)
+        return EntryFault::NotAnInteger;
+    return CheckedEntry{fields.brand, fields.brandItem, fields.monthItem, *quantity,
+                        fields.quantity};
+}
 
 } // namespace sales

@@ -12,20 +12,21 @@
 
 namespace sales {
 
-// The one integer rule of the program, shared by the entry check and the month totals:
-// leading blanks (code 32 only), an optional sign, then either a hexadecimal number after
-// "$", "x", "X", "0x" or "0X" (32 bits, two's complement) or a decimal number within the
-// signed 32-bit range, and nothing after the last digit. Only ASCII digits count.
+// The one integer rule of the program, which the check of an entry applies to a quantity, for a
+// save and for every pasted line alike: leading blanks (code 32 only), an optional sign, then
+// either a hexadecimal number after "$", "x", "X", "0x" or "0X" (32 bits, two's complement) or a
+// decimal number within the signed 32-bit range, and nothing after the last digit. Only ASCII
+// digits count.
 inline std::optional<std::int32_t> toInt32(QStringView text) noexcept;
 
 // "'<text>' is not a valid integer value": what a text that fails the rule reports. The one
 // place the message is made, for the text whole or shortened to be shown.
 QString notAnIntegerMessage(QStringView text);
 
-// The rule is defined here, in the header, so that a loop that runs it over many texts (the
-// month totals) compiles it in place: called out of line, the returned value and flag are put
-// together in memory and read back at once, which the processor cannot forward, and that
-// costs as much as reading the digits.
+// The rule is defined here, in the header, so that a loop that runs it over many texts (a paste
+// of many lines) compiles it in place: called out of line, the returned value and flag are put
+// together in memory and read back at once, which the processor cannot forward, and that costs as
+// much as reading the digits.
 
 namespace detail {
 

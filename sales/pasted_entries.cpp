@@ -114,15 +114,6 @@ PasteRefusal refusalOf(EntryFault fault, const EntryFields &fields, qsizetype li
     return {Reason::NotAnInteger, line, fields.quantity.toString()};
 }
 
-// The line's entry, or why it makes none.
-std::variant<CheckedEntry, PasteRefusal> checkLine(const Fields &fields, qsizetype line) {
-    const EntryFields entry = entryFields(fields);
-    CheckedFields checked = checkEntry(entry);
-    if (const auto *fault = std::get_if<EntryFault>(&checked))
-        return refusalOf(*fault, entry, line);
-    return std::get<CheckedEntry>(checked);
-}
-
 void LineReader::append(const CheckedEntry &entry) {
     entries.appendInterned(brandNumber(entry.brand, entry.brandItem), entry.month, entry.quantity,
                            entry.typedQuantity);
@@ -188,9 +179,10 @@ PasteReading readPastedEntries(QStringView text, std::size_t room) {
         if (fieldCount < kFields || count > kFields)
             return PasteRefusal{
                 Reason::FieldCount, line, {}, fieldCount < kFields ? fieldCount : count};
-        std::variant<CheckedEntry, PasteRefusal> checked = checkLine(fields, line);
-        if (auto *refusal = std::get_if<PasteRefusal>(&checked))
-            return std::move(*refusal);
+        const EntryFields entry = entryFields(fields);
+        const CheckedFields checked = checkEntry(entry);
+        if (const auto *fault = std::get_if<EntryFault>(&checked))
+            return refusalOf(*fault, entry, line);
         // Checked first, as a save is, then found to have no room.
         if (lines.entries.size() == room)
             return PasteRefusal{Reason::ListFull, line};

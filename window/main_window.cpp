@@ -248,13 +248,17 @@ void TForm1::fitFrameToDesignedSize() {
         resize(kDesignedSize - frame);
 }
 
+void TForm1::showPlaceholders(std::initializer_list<DropDown *> dropDowns) {
+    // Item 0 of every list is its placeholder, "-Pilih-".
+    for (DropDown *dropDown : dropDowns)
+        dropDown->setSelectedIndex(0);
+}
+
 void TForm1::FormShow(QObject *) {
     m_salesList->prepare();
     // A list prepared anew has no steps behind it to undo.
     m_history->clear();
-    Cmbomerk->setSelectedIndex(0);
-    CmbBulan->setSelectedIndex(0);
-    CboPilihBulan->setSelectedIndex(0);
+    showPlaceholders({Cmbomerk, CmbBulan, CboPilihBulan});
 }
 
 void TForm1::BtnSimpanClick(QObject *) {
@@ -267,8 +271,7 @@ void TForm1::BtnSimpanClick(QObject *) {
     }
     const auto &entry = std::get<sales::KeptEntry>(check);
     m_history->push(new SaveEntryCommand(m_salesList, entry));
-    Cmbomerk->setSelectedIndex(0);
-    CmbBulan->setSelectedIndex(0);
+    showPlaceholders({Cmbomerk, CmbBulan});
     // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
     // key undoes the save.
     EdtJumlah->setText(QString());
@@ -276,9 +279,7 @@ void TForm1::BtnSimpanClick(QObject *) {
 }
 
 void TForm1::BtnResetClick(QObject *) {
-    Cmbomerk->setSelectedIndex(0);
-    CmbBulan->setSelectedIndex(0);
-    CboPilihBulan->setSelectedIndex(0);
+    showPlaceholders({Cmbomerk, CmbBulan, CboPilihBulan});
     EdtJumlah->setText(QString());
     // Resetting a list that holds no entry changes nothing to undo.
     if (m_salesList->Baris() > 1)

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 class Announcer;
 class BarChart;
 class BarSeries;
@@ -56,6 +58,9 @@ private:
     void buildCommands();    // "Tombol": Simpan and Reset
     void buildChart();       // "Grafik": the month to chart and the chart
     void fitFrameToDesignedSize();
+    // Each drop-down back at its placeholder, "-Pilih-", in the order given: set, not picked,
+    // so no change is raised and the chart stays as it is.
+    void showPlaceholders(std::initializer_list<DropDown *> dropDowns);
 
     sales::SalesList *m_salesList;
     // Saves, resets and the grid's removals, cuts and pastes, for the user to undo and do again.

@@ -3,6 +3,7 @@
 
 #include "entry_texts.h"
 #include "sales_list.h"
+#include "totals_recount.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
     }
 
     sales::SalesList list;
+    const TotalsRecount recount{list};
 };
 
 TEST_F(MonthTotals, AddsEveryBrandOfAMonth) {

@@ -2,6 +2,7 @@
 #include "sales_list.h"
 
 #include "entry_texts.h"
+#include "totals_recount.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -36,6 +39,7 @@ void expectPrepared(const SalesList &list) {
 
 TEST(SalesList, BeforePreparationIsEmptyWithDesignedShape) {
     SalesList list;
+    const TotalsRecount recount(list);
     EXPECT_EQ(list.Baris(), 0u);
     EXPECT_EQ(list.gridColumnCount(), 5);
     EXPECT_EQ(list.columnCount(), 5);
@@ -50,6 +54,7 @@ TEST(SalesList, BeforePreparationIsEmptyWithDesignedShape) {
 
 TEST(SalesList, AnEntryBeforePreparationTouchesNoHeader) {
     SalesList list;
+    const TotalsRecount recount(list);
     writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     EXPECT_EQ(list.Baris(), 0u);
     for (int column = 0; column < 3; ++column) {
@@ -60,6 +65,7 @@ TEST(SalesList, AnEntryBeforePreparationTouchesNoHeader) {
 
 TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     expectPrepared(list);
     EXPECT_EQ(list.headerData(1, Qt::Horizontal).toString(), s(u"Bulan"));
@@ -70,6 +76,7 @@ TEST(SalesList, PreparingAnEmptyListWritesOnlyTheHeaders) {
 // header, which a screen reader announces.
 TEST(SalesList, ARowIsHeadedByItsBrand) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)})
@@ -88,6 +95,7 @@ TEST(SalesList, ARowIsHeadedByItsBrand) {
 
 TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     const SalesEntry entries[] = {{s(u"HONDA"), s(u"MARET"), s(u"12")},
                                   {s(u"YAMAHA"), s(u"APRIL"), s(u" 7")},
@@ -110,6 +118,7 @@ TEST(SalesList, EntriesFillRowsInOrderAndPreparingEmptiesThem) {
 
 TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     for (int i = 1; i <= 300; ++i)
         writeTexts(list, {s(u"HONDA"), s(u"JUNI"), QString::number(i)});
@@ -124,8 +133,50 @@ TEST(SalesList, GrowsPastTheDesignedRowsAndShrinksBackWhenPrepared) {
     expectPrepared(list);
 }
 
+// A quantity is listed exactly as it was typed, whatever form of its value it is, and counts
+// as its value.
+TEST(SalesList, AQuantityIsListedAsTypedAndCountsAsItsValue) {
+    const struct {
+        const char16_t *typed;
+        std::int64_t value;
+    } quantities[] = {{u"12", 12},
+                      {u"-0", 0},
+                      {u"0", 0},
+                      {u"007", 7},
+                      {u"+4", 4},
+                      {u" 7", 7},
+                      {u"$10", 16},
+                      {u"-x1f", -31},
+                      {u"-2147483648", -2147483648LL},
+                      {u"2147483647", 2147483647}};
+    for (const auto &quantity : quantities) {
+        SalesList list;
+        const TotalsRecount recount(list);
+        list.prepare();
+        ASSERT_TRUE(writeTexts(list, {s(u"HONDA"), s(u"MEI"), s(quantity.typed)}));
+        EXPECT_EQ(list.cell(2, 1), s(quantity.typed));
+        EXPECT_EQ(list.monthTotals().of(5), quantity.value) << list.cell(2, 1).toStdString();
+    }
+}
+
+// The list keeps each text once, however many entries name it: a brand saved again, or a
+// quantity typed again in the same form, adds no text.
+TEST(SalesList, KeepsEachTextOnce) {
+    SalesList list;
+    const TotalsRecount recount(list);
+    list.prepare();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(writeTexts(list, {s(u"HONDA"), s(u"MARET"), QString::number(i)}));
+        ASSERT_TRUE(writeTexts(list, {s(u"KTM"), s(u"MEI"), s(u"$10")}));
+    }
+    EXPECT_EQ(list.entries().texts().size(), 3u) << "HONDA, KTM and $10";
+    EXPECT_EQ(list.cell(0, 5), s(u"HONDA"));
+    EXPECT_EQ(list.cell(2, 6), s(u"$10"));
+}
+
 TEST(SalesList, CellsOutsideTheGridReadEmpty) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     EXPECT_TRUE(list.cell(3, 1).isEmpty()) << "a cut column";
@@ -136,6 +187,7 @@ TEST(SalesList, CellsOutsideTheGridReadEmpty) {
 
 TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
     writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
@@ -153,6 +205,7 @@ TEST(SalesList, AnEntryIsAnnouncedForEveryRoleItIsReadIn) {
 
 TEST(SalesList, AnEmptyCellReadsKosongButShowsNothing) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     writeTexts(list, {s(u"HONDA"), s(u"MARET"), s(u"12")});
     for (const auto &[row, column] : {std::pair(1, 2), std::pair(1, 0), std::pair(3, 2)}) {
@@ -202,11 +255,16 @@ struct RemovalCase {
     std::size_t removed;
 };
 
+void PrintTo(const RemovalCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class Removal : public testing::TestWithParam<RemovalCase> {};
 
 TEST_P(Removal, TakesOutTheEntriesAndPutsThemBackInTheirPlaces) {
     const RemovalCase &c = GetParam();
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, c.entries);
     const QStringList before = rowsOf(list);
     EXPECT_EQ(SalesList::entriesIn(list.entryRunsIn(c.spans)), c.removed);
@@ -241,12 +299,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SalesList, RemovingBeforeThePreparationRemovesNothing) {
     SalesList list;
+    const TotalsRecount recount(list);
     EXPECT_EQ(list.removeEntries({{0, 3}}).count(), 0u);
     EXPECT_EQ(list.rowCount(), 4);
 }
 
 TEST(SalesList, TheNextEntryGoesAfterTheLastLeft) {
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, 6);
     list.removeEntries({{1, 4}});
     writeTexts(list, {s(u"YAMAHA"), s(u"JUNI"), s(u"7")});
@@ -257,6 +317,7 @@ TEST(SalesList, TheNextEntryGoesAfterTheLastLeft) {
 
 TEST(SalesList, PuttingBackCopiesNoText) {
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, 6);
     writeTexts(list, {s(u"KAWASAKI"), s(u"MEI"), s(u"$10")});
     const QChar *brand = list.cell(0, 7).constData();
@@ -269,6 +330,7 @@ TEST(SalesList, PuttingBackCopiesNoText) {
 
 TEST(SalesList, RemovalAndPutBackTellWhereTheEntriesAre) {
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, 9);
     QSignalSpy written(&list, &SalesList::entriesWritten);
     QSignalSpy putIn(&list, &SalesList::entriesPutIn);
@@ -303,11 +365,16 @@ struct AppendCase {
     int inserted;           // rows the list grew by, in one insertion
 };
 
+void PrintTo(const AppendCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class Appending : public testing::TestWithParam<AppendCase> {};
 
 TEST_P(Appending, FillsTheDesignedRowsThenGrowsByTheRestAtOnce) {
     const AppendCase &c = GetParam();
     SalesList list;
+    const TotalsRecount recount(list);
     fill(list, c.entries);
     sales::StoredEntries entries;
     for (int i = 0; i < c.appended; ++i)
@@ -352,6 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SalesList, AppendsNothingBeforeThePreparation) {
     SalesList list;
+    const TotalsRecount recount(list);
     sales::StoredEntries entries;
     entries.append(u"HONDA", 5, 1, u"1");
     EXPECT_FALSE(list.appendEntries(std::move(entries)));
@@ -390,6 +458,7 @@ TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
     const QtMessageHandler previous = qInstallMessageHandler(collectModelComplaints);
     {
         SalesList list;
+        const TotalsRecount recount(list);
         QAbstractItemModelTester tester(&list,
                                         QAbstractItemModelTester::FailureReportingMode::Warning);
         list.prepare();
@@ -427,6 +496,7 @@ TEST(SalesList, KeepsQtsModelContractThroughPreparingGrowingAndResetting) {
 
 TEST(SalesList, TakingBackTheLastEntryEmptiesItsRowOrRemovesAGrownOne) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     list.removeLastEntry();
     expectPrepared(list);
@@ -449,6 +519,7 @@ TEST(SalesList, TakingBackTheLastEntryEmptiesItsRowOrRemovesAGrownOne) {
 
 TEST(SalesList, TakenContentsComeBackWholeWithoutCopyingATextAndThePreparedListBetween) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     for (int i = 1; i <= 7; ++i)
         writeTexts(list, {s(u"KTM %1").arg(i), s(u"MEI"), QString::number(i)});
@@ -469,6 +540,7 @@ TEST(SalesList, TakenContentsComeBackWholeWithoutCopyingATextAndThePreparedListB
 
 TEST(SalesList, CellsCanBeSelectedButNeverEdited) {
     SalesList list;
+    const TotalsRecount recount(list);
     list.prepare();
     EXPECT_FALSE(list.flags(list.index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(list.flags(list.index(0, 1)) & Qt::ItemIsSelectable);

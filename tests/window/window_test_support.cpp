@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -240,12 +241,78 @@ void handleDialog(const QPointer<QDialog> &dialog, int shownAtLoopLevel,
         box->reject();
 }
 
-// Sees every modal dialog as it is shown, and hands it to its handler.
+// A popup (a menu, a drop-down's list) that nothing has used for this long was left open by the
+// test: a guard against a hang, not a measurement. A test uses an open popup at once, key by
+// key, each step waited for no longer than five seconds.
+constexpr int kIdlePopupGuardMs = 5'000;
+
+// What a popup is, for the failure that names it: its name or class, and a menu's items.
+QString nameOf(const QWidget *popup) {
+    QString name = popup->objectName().isEmpty()
+                       ? QString::fromLatin1(popup->metaObject()->className())
+                       : popup->objectName();
+    if (const auto *menu = qobject_cast<const QMenu *>(popup)) {
+        QStringList items;
+        for (const QAction *item : menu->actions()) {
+            if (!item->isSeparator())
+                items.append(item->text());
+        }
+        name += u" ("_s + items.join(u", "_s) + u')';
+    }
+    return name;
+}
+
+// Fails the test that is running for a popup it left open, once nothing has used the popup for
+// a while, and closes it, so that the event loop it runs returns and the test ends in seconds
+// instead of at CTest's time limit.
+class IdlePopupGuard : public QObject {
+public:
+    explicit IdlePopupGuard(QWidget *popup)
+        : QObject(popup)
+        , m_popup(popup) {
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(kIdlePopupGuardMs);
+        connect(&m_idle, &QTimer::timeout, this, [this] {
+            if (!m_popup->isVisible())
+                return;
+            QTest::qFail(qPrintable(u"A popup was left open: "_s + nameOf(m_popup)), __FILE__,
+                         __LINE__);
+            m_popup->close();
+        });
+    }
+
+    // The popup was shown or used: the guard starts again.
+    void used() { m_idle.start(); }
+    void hidden() { m_idle.stop(); }
+
+private:
+    QWidget *m_popup;
+    QTimer m_idle;
+};
+
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sees every modal dialog as it is shown, and hands it to its handler; and every popup, which
+// it guards against being left open.
 class BoxWatch : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched->isWidgetType())
+            followPopup(static_cast<QWidget *>(watched), event->type());
         if (event->type() != QEvent::Show)
             return false;
         auto *dialog = qobject_cast<QDialog *>(watched);
@@ -264,6 +331,27 @@ public:
                 handleDialog(dialog, level, answer, loopGuard, focusGuard);
             });
         return false;
+    }
+
+private:
+    static void followPopup(QWidget *widget, QEvent::Type type) {
+        const bool input = isInput(type);
+        if (!input && type != QEvent::Show && type != QEvent::Hide)
+            return;
+        QWidget *popup = widget->window();
+        if (popup->windowType() != Qt::Popup || (!input && widget != popup))
+            return;
+        IdlePopupGuard *guard = nullptr;
+        for (QObject *child : popup->children()) {
+            if ((guard = dynamic_cast<IdlePopupGuard *>(child)))
+                break;
+        }
+        if (!guard)
+            guard = new IdlePopupGuard(popup);
+        if (type == QEvent::Hide)
+            guard->hidden();
+        else
+            guard->used();
     }
 };
 

@@ -163,8 +163,10 @@ answerMessageBox(const std::function<void()> &action, Answer answer = Answer::Cl
 
 // From the first window test on, a modal dialog that no answerMessageBox waits for fails the
 // test that is running, at once and with the dialog's title and text, and is closed, so that
-// its event loop returns and the test ends in seconds instead of at CTest's time limit. Called
-// by every window test's main and by WindowTestCase; once is enough.
+// its event loop returns and the test ends in seconds instead of at CTest's time limit. So does
+// a popup (a menu, a drop-down's list) that the test left open, once nothing has used it for
+// five seconds, named with its items. Called by every window test's main and by
+// WindowTestCase; once is enough.
 void watchForUnexpectedBoxes();
 
 // Opens the drop-down's list and takes the item with the keyboard, as a user would: Home, Down

@@ -43,7 +43,8 @@ DropDown::DropDown(QWidget *parent)
     // gives a field that has none, writes the completed text with setText(), which empties the
     // field's undo: the typing could never be undone. So the field comes with a completer that
     // has no items, and goes without one: QComboBox builds none, which would cost each
-    // drop-down a completion model over its items at start.
+    // drop-down a completion model over its items at start. (QComboBox::setLineEdit() as of
+    // Qt 6.4, checked against 6.4.2.)
     field->setCompleter(noCompleter());
     setLineEdit(field);
     field->setCompleter(nullptr);
@@ -53,7 +54,8 @@ DropDown::DropDown(QWidget *parent)
     setCurrentIndex(-1);
     // When editing finishes QComboBox looks the text up and, on a match that differs in case,
     // writes the item's text over what was typed and reports a pick: leaving the field would
-    // change it. Here the selected item already follows every edit.
+    // change it. Here the selected item already follows every edit. (QComboBox's own connection
+    // to the field, checked against Qt 6.4.2.)
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     field->installEventFilter(this);
 
@@ -185,7 +187,8 @@ void DropDown::focusOutEvent(QFocusEvent *event) {
 void DropDown::showPopup() {
     // QComboBox builds its list when the list is first asked for: here when it first opens, so
     // that no drop-down builds one at start-up. This filter goes on after QComboBox's own on the
-    // list, so that it sees the list's keys first; installing it again keeps it first.
+    // list, so that it sees the list's keys first; installing it again keeps it first. (Qt's
+    // event filters run newest first; QComboBox's filter on its list checked against Qt 6.4.2.)
     view()->installEventFilter(this);
     QComboBox::showPopup();
     // The list starts at the item shown, or at its top when the text names none, whatever
@@ -204,7 +207,8 @@ void DropDown::hidePopup() {
     // A closed list has no current item: assistive technology would report the item it had as
     // focused ever after. QComboBox may still take its pick from the list's current item after
     // hiding the list, so the item goes once the event that closed the list is done; the next
-    // opening starts the list at the drop-down's own item again.
+    // opening starts the list at the drop-down's own item again. (QComboBox's pick from its
+    // list, checked against Qt 6.4.2.)
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -223,7 +227,8 @@ void DropDown::mousePressEvent(QMouseEvent *event) {
 
 bool DropDown::eventFilter(QObject *watched, QEvent *event) {
     // QComboBox takes the list's item on the shortcut check of Return and Enter, before their key
-    // press: both are the drop-down's own here.
+    // press: both are the drop-down's own here. (QComboBox's filter on its list, checked against
+    // Qt 6.4.2.)
     // The field's events are told apart first: asking for the list would build it.
     if (watched != lineEdit() && watched == view() &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {

@@ -8,6 +8,8 @@
 #include "bar_chart.h"
 #include "drop_down.h"
 #include "entry_texts.h"
+#include "month_list.h"
+#include "recounted_totals.h"
 #include "sales_list.h"
 
 #include <QAction>
@@ -38,11 +40,14 @@ enum class Selection {
     Quantities
 };
 enum class Way { Key, Menu };
+// A step that changes the list, taken as a user takes it, and whether it is undone after.
+enum class Step { Save, Removal, Cut, Paste, Reset };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Selection)
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Step)
 
 class ListEditingTest : public WindowTestCase {
     Q_OBJECT
@@ -63,6 +68,10 @@ private slots:
     void pasteIsOneStepAndScrollsToItsFirstEntry();
     void pasteLeavesTheInputsAndTheChart();
     void eachCommandIsAnnouncedOnce();
+    void aMonthsTotalFollowsEveryStepOfTheList_data();
+    void aMonthsTotalFollowsEveryStepOfTheList();
+    void theListsKeysActInTheListAlone_data();
+    void theListsKeysActInTheListAlone();
 
 private:
     QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
@@ -424,6 +433,11 @@ void ListEditingTest::pasteAddsTheClipboardsEntriesOrRefusesThemAll() {
         QCOMPARE(box->text, refusal);
         QCOMPARE(box->informativeText, u"Tidak ada entri yang ditempel."_s);
     }
+    // A paste that added entries is one step, and one that added none is no step: the undo key
+    // takes back the paste, or else the save before it.
+    QVERIFY(giveKeyboardTo(form()));
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(baris(), added.isEmpty() ? std::size_t{1} : std::size_t{2});
 }
 
 void ListEditingTest::refusedPasteChangesNothing() {
@@ -622,6 +636,113 @@ void ListEditingTest::aSelectionChangedWithShiftIsToldOnceItSettles() {
     QVERIFY(press(Qt::Key_Up, Qt::ShiftModifier));
     QCOMPARE(counter.shown, 3);
     told->removeEventFilter(&counter);
+}
+
+// The chart's total of a month is the sum of the month's entries after every step that changes
+// the list, and after its undo: the totals the list keeps as entries come and go are those its
+// entries add up to, for a month at either end of the year and one between.
+void ListEditingTest::aMonthsTotalFollowsEveryStepOfTheList_data() {
+    QTest::addColumn<int>("month");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<bool>("undone");
+    const std::pair<Step, const char *> steps[] = {{Step::Save, "save"},
+                                                   {Step::Removal, "removal"},
+                                                   {Step::Cut, "cut"},
+                                                   {Step::Paste, "paste"},
+                                                   {Step::Reset, "reset"}};
+    for (const int month : {1, 6, 12}) {
+        for (const auto &[step, name] : steps) {
+            for (const bool undone : {false, true}) {
+                const QByteArray row =
+                    sales::kMonthItems[static_cast<std::size_t>(month)].toString().toLatin1() +
+                    ", " + name + (undone ? ", undone" : "");
+                QTest::newRow(row.constData()) << month << step << undone;
+            }
+        }
+    }
+}
+
+void ListEditingTest::aMonthsTotalFollowsEveryStepOfTheList() {
+    QFETCH(int, month);
+    QFETCH(Step, step);
+    QFETCH(bool, undone);
+    const QString name = sales::kMonthItems[static_cast<std::size_t>(month)].toString();
+    // The entries listed, month by month, as the test keeps them beside the list.
+    QList<std::pair<QString, qint64>> entries{
+        {name, 5}, {u"MEI"_s, 7}, {name, -2}, {name, 2147483647}};
+    for (const auto &[entryMonth, quantity] : entries)
+        writeTexts(form()->salesListForTesting(),
+                   {u"HONDA"_s, entryMonth, QString::number(quantity)});
+    const QList<std::pair<QString, qint64>> before = entries;
+
+    switch (step) {
+    case Step::Save:
+        QVERIFY(saveEntry(form(), 2, month, u"$10"_s));
+        entries.append({name, 16});
+        break;
+    case Step::Removal:
+    case Step::Cut:
+        QVERIFY(clickCell(2, 2));
+        QVERIFY(press(step == Step::Cut ? QKeySequence::Cut : QKeySequence::Delete));
+        entries.removeAt(2);
+        break;
+    case Step::Paste:
+        QGuiApplication::clipboard()->setText(u"KTM\t"_s + name.toLower() + u"\t11\nKTM\t"_s +
+                                              name + u"\t-0X1\n"_s);
+        QVERIFY(focusGrid());
+        QVERIFY(press(QKeySequence::Paste));
+        entries.append({{name, 11}, {name, -1}});
+        break;
+    case Step::Reset:
+        QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+        entries.clear();
+        break;
+    }
+    if (undone) {
+        QVERIFY(giveKeyboardTo(form()));
+        QVERIFY(press(QKeySequence::Undo));
+        entries = before;
+    }
+
+    QCOMPARE(form()->salesList().entryCount(), static_cast<std::size_t>(entries.size()));
+    QCOMPARE(form()->salesList().monthTotals(), recountedTotals(form()->salesList()));
+    qint64 total = 0;
+    for (const auto &[entryMonth, quantity] : entries)
+        total += entryMonth == name ? quantity : 0;
+    QVERIFY(pickWithKeyboard(control<DropDown>(u"CboPilihBulan"_s), month));
+    auto *series = control<BarSeries>(u"Series1"_s);
+    QCOMPARE(series->pointLabel(0), name);
+    QCOMPARE(series->pointValue(0), static_cast<double>(total));
+}
+
+// Delete, Ctrl+X and Ctrl+V are the list's keys while the list has the focus alone: in the other
+// controls they do what they do there, and the list keeps its entries.
+void ListEditingTest::theListsKeysActInTheListAlone_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QKeySequence>("key");
+    for (const QString &control :
+         {u"Cmbomerk"_s, u"EdtJumlah"_s, u"BtnSimpan"_s, u"BtnReset"_s, u"CboPilihBulan"_s}) {
+        for (const auto key : {QKeySequence::Delete, QKeySequence::Cut, QKeySequence::Paste}) {
+            const QKeySequence sequence(key);
+            QTest::newRow(qPrintable(control + u", "_s + sequence.toString()))
+                << control << sequence;
+        }
+    }
+}
+
+void ListEditingTest::theListsKeysActInTheListAlone() {
+    QFETCH(QString, control);
+    QFETCH(QKeySequence, key);
+    writeEntries(3);
+    QVERIFY(clickCell(1, 2)); // a selected cell, for the list's keys to act on
+    const QStringList before = listed();
+    QGuiApplication::clipboard()->setText(u"HONDA\tMEI\t1\n"_s);
+    auto *focused = this->control<QWidget>(control);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    QVERIFY(press(key));
+    QCOMPARE(listed(), before);
+    QCOMPARE(baris(), 4u);
 }
 
 WINDOW_TEST_MAIN(ListEditingTest)
