@@ -149,6 +149,35 @@ def use_the_program(orca):
               hear=["Merk Kendaraan editable combo box", "HONDA"], never=["hONDA"])
 
 
+def keep_entries_whole(orca):
+    """The list keeps entries whole: rows selected with Shift are told, a cut and a removal name
+    the first entry they took, their undo puts the entries back selected, and closing the
+    window while the list holds entries asks first. The list holds one entry here, HONDA,
+    MARET, 12, and the clipboard the whole list as Ctrl+A and Ctrl+C copied it; the focus is
+    on Merk Kendaraan."""
+    orca.step("Tab to the grid", ["Tab", "Tab", "Tab"], hear=["Daftar Penjualan"])
+    orca.step("Ctrl+V pastes the entry again", ["ctrl+v"], once=["1 entri ditempel"])
+    # The pasted row is selected; Shift and Up go on by rows, told once Shift is let go.
+    orca.step("Shift+Up selects both rows", ["shift+Up"], once=["2 baris dipilih"])
+    orca.step("Ctrl+X cuts them, named", ["ctrl+x"], once=["2 entri dipotong: HONDA, MARET, 12"])
+    orca.step("Ctrl+Z puts them back", ["ctrl+z"],
+              once=["Diurungkan: Potong HONDA, MARET, 12"])
+    # Put back, they are the selection: Delete takes out the same two.
+    orca.step("Delete removes them, named", ["Delete"],
+              once=["2 entri dihapus: HONDA, MARET, 12"])
+    orca.step("Ctrl+Z puts them back again", ["ctrl+z"],
+              once=["Diurungkan: Hapus HONDA, MARET, 12"])
+    # Closing the window would lose them: it asks first, Batal the button it starts on.
+    orca.step("Alt+F4 asks first", ["alt+F4"],
+              hear=["alert Konfirmasi", "Daftar berisi 2 entri.", "Tutup dan buang semuanya?",
+                    "Batal push button"])
+    orca.step("Escape keeps the window", ["Escape"], hear=["Form1 frame"], never=["Tutup"])
+    # Emptied, the list closes at once when the test ends.
+    orca.step("Tab to Simpan", ["Tab"], hear=["Simpan push button"])
+    orca.step("Tab to Reset", ["Tab"], hear=["Reset push button"])
+    orca.step("Enter on Reset", ["Return"], hear=["Daftar Penjualan dikosongkan"])
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: orca_test.py PROGRAM", file=sys.stderr)
@@ -164,6 +193,7 @@ def main():
         try:
             session.start_program()
             use_the_program(orca)
+            keep_entries_whole(orca)
             status = session.close_program()
         except (Failure, Deaf) as failure:
             for fault in orca.faults:
