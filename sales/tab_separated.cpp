@@ -159,59 +159,69 @@ bool TabSeparatedReader::skipLineBreak() noexcept {
     return true;
 }
 
-QStringView TabSeparatedReader::readQuotedCell() {
-    QString cell;
-    ++m_at; // past the opening quote
-    bool closed = false;
-    while (!atEnd()) {
-        const QChar c = m_text[m_at];
-        if (c == u'"') {
-            ++m_at;
-            if (atEnd() || m_text[m_at] != u'"') {
-                closed = true;
-                break;
+QStringView TabSeparatedReader::readCell(bool keep) {
+    const char16_t *const text = m_text.utf16();
+    const qsizetype end = m_text.size();
+    const qsizetype start = m_at;
+    if (start != end && text[start] == u'"') {
+        // The closing quote is the first one that is not doubled; the cell is quoted only if it
+        // ends there.
+        bool doubled = false;
+        qsizetype at = start + 1;
+        for (;;) {
+            while (at != end && text[at] != u'"')
+                ++at;
+            if (at != end && at + 1 != end && text[at + 1] == u'"') {
+                doubled = true;
+                at += 2;
+                continue;
             }
-            // A doubled quote stands for one.
-        } else if (c == u'\n' || c == u'\r') {
-            // A line break within the cell, kept as it was written; it still ends a line of the
-            // text, as an editor shows it.
-            cell += c;
-            if (c == u'\r' && m_at + 1 < m_text.size() && m_text[m_at + 1] == u'\n') {
-                cell += u'\n';
-                ++m_at;
-            }
-            ++m_at;
-            ++m_line;
-            continue;
+            break;
         }
-        cell += c;
-        ++m_at;
+        if (at != end && (at + 1 == end || endsCell(text[at + 1]))) {
+            const QStringView inside(text + start + 1, at - start - 1);
+            m_at = at + 1;
+            // Each line break within the cell ends a line of the text, as an editor shows it.
+            for (qsizetype i = 0; i < inside.size(); ++i) {
+                if (inside[i] == u'\n' ||
+                    (inside[i] == u'\r' && (i + 1 == inside.size() || inside[i + 1] != u'\n')))
+                    ++m_line;
+            }
+            if (!doubled || !keep)
+                return inside;
+            QString cell;
+            cell.reserve(inside.size());
+            for (qsizetype i = 0; i < inside.size(); ++i) {
+                cell.append(inside[i]);
+                if (inside[i] == u'"')
+                    ++i; // a doubled quote stands for one
+            }
+            // The string's characters stay where they are as the vector of strings grows.
+            m_unquotedCells.push_back(std::move(cell));
+            return m_unquotedCells.back();
+        }
     }
-    if (!closed) {
-        m_unclosedQuote = true;
-    } else {
-        // Anything between the closing quote and the end of the cell belongs to the cell.
-        const qsizetype rest = m_at;
-        while (!atEnd() && !endsCell(m_text[m_at]))
-            ++m_at;
-        cell += m_text.sliced(rest, m_at - rest);
-    }
-    // The string's characters stay where they are as the vector of strings grows.
-    m_quotedCells.push_back(std::move(cell));
-    return m_quotedCells.back();
+    m_at = plainCellEnd(start);
+    return QStringView(text + start, m_at - start);
 }
 
 const std::vector<QStringView> &TabSeparatedReader::readCells() {
-    m_unclosedQuote = false;
     m_cells.clear();
-    m_quotedCells.clear();
+    m_unquotedCells.clear();
+    m_cellCount = 0;
+    m_cellsWritten = 0;
     if (atEnd())
         return m_cells;
     m_rowLine = m_line;
     const char16_t *const text = m_text.utf16();
     for (;;) {
-        m_cells.push_back(m_at != m_text.size() && text[m_at] == u'"' ? readQuotedCell()
-                                                                      : readPlainCell());
+        const bool keep = m_keptCells == kEveryCell || m_cellCount < m_keptCells;
+        const QStringView cell = readCell(keep);
+        ++m_cellCount;
+        if (!cell.isEmpty())
+            m_cellsWritten = m_cellCount;
+        if (keep)
+            m_cells.push_back(cell);
         if (m_at == m_text.size() || text[m_at] != u'\t')
             break;
         ++m_at; // past the tab

@@ -1,9 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later AND (LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only) -->
 <!-- Qt's own texts that a user of the window meets, in Indonesian. Qt ships no Indonesian
      translation of them, so the program brings these; window/qt_translation.cpp lists where
-     each is met. Keys keep their names (Ctrl, Shift), as on Indonesian desktops. -->
+     each is met. Keys keep their names (Ctrl, Shift), as on Indonesian desktops. The English
+     source texts and the comments for translators are Qt's (The Qt Company Ltd.), under its
+     licences; the translations are the program's developers'. -->
 <TS version="2.1" language="id_ID">
 <context>
     <name>QGuiApplication</name>

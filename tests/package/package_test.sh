@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as Debian builds one (dpkg-buildpackage: debhelper with its
 # hardening flags, dh_strip, dh_shlibdeps), twice, each from its own copy of the source tree
-# in its own folder and under another umask, and checks it: the two builds give the same bytes;
+# in its own folder and under another umask, the first running the tests that a build machine
+# can run (the others need a display, Orca, LibreOffice or this package), and checks it: the
+# tests passed and the build log shows their summary; the two builds give the same bytes;
 # its name, version and dependencies, the font's among them; exactly the files it installs with
 # their owners and modes; the program without a library search path and with its hardening
 # (immediate binding, the stack protector, no .comment section); and lintian, which must report
-# no error, no warning and no note about hardening or unneeded sections. The source tree itself
-# is only read.
+# no error, no warning and no note about hardening or unneeded sections; and the build leaves
+# nothing in its source folder that git would list. The source tree itself is only read.
 #
 #   package_test.sh SOURCE_DIR PACKAGE VERSION APP_ID
 set -euo pipefail
@@ -33,23 +35,37 @@ copy_source() {
     fi
 }
 
-# build COPY UMASK: the whole package, source and binaries, next to COPY; no tests, which need
-# a desktop session and run from the source tree instead.
+# build COPY UMASK [OPTION...]: the whole package, source and binaries, next to COPY, with the
+# DEB_BUILD_OPTIONS given besides the parallel builds.
 jobs=$(nproc)
 build() {
-    (cd "$1" && umask "$2" &&
-        DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage --no-sign >"$1.log" 2>&1) ||
-        { tail -n 40 "$1.log" >&2; fail "dpkg-buildpackage failed in ${1#"$out"/}"; }
+    local copy=$1 mask=$2
+    shift 2
+    (cd "$copy" && umask "$mask" &&
+        DEB_BUILD_OPTIONS="$* parallel=$jobs" dpkg-buildpackage --no-sign >"$copy.log" 2>&1) ||
+        { tail -n 40 "$copy.log" >&2; fail "dpkg-buildpackage failed in ${copy#"$out"/}"; }
 }
 first="$out/first/$package-$version" second="$out/second/elsewhere"
 copy_source "$first"
 copy_source "$second"
+# The first copy is committed to a repository kept outside it, to see what the build leaves.
+git=(git --git-dir="$out/first.git" --work-tree="$first" -c user.name=test -c user.email=test@test)
+"${git[@]}" init --quiet
+"${git[@]}" add --all
+"${git[@]}" commit --quiet --message="the source as copied"
 build "$first" 022 & first_build=$!
-build "$second" 002 & second_build=$!
+build "$second" 002 nocheck & second_build=$!
 status=0
 wait "$first_build" || status=1
 wait "$second_build" || status=1
 [ "$status" -eq 0 ] || fail "a build of the package failed"
+left=$("${git[@]}" status --porcelain --untracked-files=all)
+[ -z "$left" ] || fail "the build left in its source folder what git lists (the first 20):
+$(head -n 20 <<<"$left")"
+# CTest's summary; it names no test that failed, since the build would have failed.
+grep -qE '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$first.log" ||
+    fail "the build with its tests shows no CTest summary of tests that passed:
+$(tail -n 20 "$first.log")"
 
 arch=$(dpkg --print-architecture)
 deb="$out/first/${package}_${version}_$arch.deb"

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using Rows = QList<QStringList>;
@@ -119,7 +121,6 @@ struct ReadCase {
     QString text;
     Rows rows;
     QList<qsizetype> lines;
-    bool unclosedQuote = false; // in the last row
 };
 
 void PrintTo(const ReadCase &c, std::ostream *os) {
@@ -133,15 +134,12 @@ TEST_P(TabSeparatedReading, ReadsEveryRowFromTheLineItBeginsOn) {
     sales::TabSeparatedReader reader(c.text);
     Rows rows;
     QList<qsizetype> lines;
-    bool unclosed = false;
     while (!reader.atEnd()) {
         rows.append(reader.readRow());
         lines.append(reader.rowLine());
-        unclosed = reader.rowHasUnclosedQuote();
     }
     EXPECT_EQ(rows, c.rows);
     EXPECT_EQ(lines, c.lines);
-    EXPECT_EQ(unclosed, c.unclosedQuote);
     EXPECT_TRUE(reader.readRow().isEmpty()) << "nothing past the end";
 }
 
@@ -172,15 +170,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {{s(u"x\ty \"z\""), s(u"1")}},
                  {1}},
         ReadCase{
-            "text_after_the_closing_quote_kept", s(u"\"ab\"cd\tE\n"), {{s(u"abcd"), s(u"E")}}, {1}},
+            "quoted_cell_at_the_end_of_the_text", s(u"A\t\"B\nC\""), {{s(u"A"), s(u"B\nC")}}, {1}},
+        ReadCase{"quoted_empty_cells", s(u"\"\"\t\"\"\n"), {{QString(), QString()}}, {1}},
+        // Spreadsheets quote a cell only when it needs it: a quote that does not end its cell
+        // closes nothing, and the cell is taken as written.
+        ReadCase{"text_after_the_closing_quote_as_written",
+                 s(u"\"Avanza\" 7\tE\n\"a\"b\tF\n"),
+                 {{s(u"\"Avanza\" 7"), s(u"E")}, {s(u"\"a\"b"), s(u"F")}},
+                 {1, 2}},
         ReadCase{"quote_inside_an_unquoted_cell_as_it_stands",
                  s(u"say \"hi\"\t2\n"),
                  {{s(u"say \"hi\""), s(u"2")}},
                  {1}},
-        ReadCase{"unclosed_quote_takes_the_rest",
+        ReadCase{"unclosed_quote_as_written",
                  s(u"A\n\"B\tC\nD\n"),
-                 {{s(u"A")}, {s(u"B\tC\nD\n")}},
-                 {1, 2},
-                 true}),
+                 {{s(u"A")}, {s(u"\"B"), s(u"C")}, {s(u"D")}},
+                 {1, 2, 3}},
+        ReadCase{"quote_closed_on_a_later_line_but_not_at_a_cell_end",
+                 s(u"\"B\nC\"D\tE\n"),
+                 {{s(u"\"B")}, {s(u"C\"D"), s(u"E")}},
+                 {1, 2}}),
     [](const testing::TestParamInfo<ReadCase> &row) { return std::string(row.param.name); });
+
+// A row of many cells keeps the few it is asked to keep, and counts the others: the cells up to
+// the last that is not empty, and all of them.
+TEST(TabSeparatedReading, KeepsTheFirstCellsAndCountsTheRest) {
+    const QString text = u"A\t\"B\"\"\"\t"_s + QString(100'000, u'\t') + u"x\n\t\t\n"_s;
+    sales::TabSeparatedReader reader(text, 2);
+    EXPECT_EQ(reader.readCells(), (std::vector<QStringView>{u"A", u"B\""}));
+    EXPECT_EQ(reader.rowCellCount(), 100'003);
+    EXPECT_EQ(reader.rowCellsWritten(), 100'003);
+    EXPECT_EQ(reader.readCells(), (std::vector<QStringView>{u"", u""}));
+    EXPECT_EQ(reader.rowCellCount(), 3);
+    EXPECT_EQ(reader.rowCellsWritten(), 0);
+    EXPECT_EQ(reader.rowLine(), 2);
+    EXPECT_TRUE(reader.atEnd());
+}
+
 } // namespace

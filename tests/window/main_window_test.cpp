@@ -7,6 +7,7 @@
 #include "entry_texts.h"
 #include "sales_list.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +38,7 @@ private slots:
     void controlsAtTheirDesignedPlaces_data();
     void controlsAtTheirDesignedPlaces();
     void labelsShowTheirWholeText();
+    void drawsInTheDesignedFace();
     void creditLineIsDrawnRed();
     void resizingMovesNothing();
     void tabVisitsTheInputsInOrder();
@@ -122,6 +124,20 @@ void MainWindowTest::labelsShowTheirWholeText() {
     QVERIFY(credit->font().bold());
     QCOMPARE(credit->font().pixelSize(), 16);
     QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void MainWindowTest::drawsInTheDesignedFace() {
+    // The face the window asks for is there to draw with, not a fallback that the font database
+    // picked for want of it: "MS Sans Serif" as Windows names it, elsewhere its stand-in.
+#ifdef Q_OS_WIN
+    const QString designed = u"MS Sans Serif"_s;
+#else
+    const QString designed = u"Liberation Sans"_s;
+#endif
+    const QList<const QWidget *> widgets{form(), control<QLabel>(u"Label1"_s),
+                                         control<QLabel>(u"Label3"_s)};
+    for (const QWidget *widget : widgets)
+        QCOMPARE(QFontInfo(widget->font()).family(), designed);
 }
 
 void MainWindowTest::creditLineIsDrawnRed() {

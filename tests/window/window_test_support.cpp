@@ -418,9 +418,14 @@ namespace {
 }
 
 // The offscreen platform's screen, of `size` pixels at the scale, described in a file that lives
-// as long as the test.
+// as long as the test. Qt splits the platform's options at every colon, so on Windows, where an
+// absolute path holds the drive's, the file is made in the current folder and named relatively.
 QByteArray offscreenPlatform(QSize size, int scale) {
+#ifdef Q_OS_WIN
+    static QTemporaryFile description(u"window-test-screen-XXXXXX.json"_s);
+#else
     static QTemporaryFile description(QDir::tempPath() + u"/window-test-screen-XXXXXX.json"_s);
+#endif
     if (!description.open())
         badCommandLine("cannot write the offscreen screen's description");
     const QJsonObject screen{{u"name"_s, u"screen"_s},
@@ -431,7 +436,12 @@ QByteArray offscreenPlatform(QSize size, int scale) {
     description.resize(0);
     description.write(QJsonDocument(QJsonObject{{u"screens"_s, QJsonArray{screen}}}).toJson());
     description.flush();
+#ifdef Q_OS_WIN
+    return "offscreen:configfile=" +
+           QFile::encodeName(QDir::current().relativeFilePath(description.fileName()));
+#else
     return "offscreen:configfile=" + QFile::encodeName(description.fileName());
+#endif
 }
 
 } // namespace

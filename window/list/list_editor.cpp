@@ -51,8 +51,8 @@ void ListEditor::paste() {
     const QString text = QGuiApplication::clipboard()->text();
     sales::PasteReading read =
         sales::readPastedEntries(text, sales::SalesList::kMaxDataRows - m_list->entryCount());
-    if (const auto *refusal = std::get_if<sales::PasteRefusal>(&read)) {
-        showPasteRefusal(m_window, *refusal);
+    if (const auto *refused = std::get_if<sales::RefusedPaste>(&read)) {
+        showPasteRefusal(m_window, *refused);
         return;
     }
     auto &entries = std::get<sales::StoredEntries>(read);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,12 +26,12 @@ QString notAnIntegerShown(QStringView quantity) {
 }
 
 // A quoted text too long for the box, or running over several lines, gives its middle way to
-// an ellipsis.
-QString shortened(const QString &quoted, const QFontMetrics &metrics) {
-    const bool oneLine = !quoted.contains(u'\n') && !quoted.contains(u'\r');
-    if (oneLine && metrics.horizontalAdvance(quoted) <= kWidestQuote)
-        return quoted;
-    QString flat = quoted;
+// an ellipsis. Only its ends are measured: the box must come at once, however long the text.
+QString shortened(QStringView quoted, const QFontMetrics &metrics) {
+    QString flat = sales::quotedField(quoted);
+    const bool oneLine = !flat.contains(u'\n') && !flat.contains(u'\r');
+    if (oneLine && metrics.horizontalAdvance(flat) <= kWidestQuote)
+        return flat;
     flat.replace(u'\r', u' ').replace(u'\n', u' ');
     return metrics.elidedText(flat, Qt::ElideMiddle, kWidestQuote);
 }
@@ -69,14 +70,24 @@ void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal) {
         execMessageBox(parent, u"Error"_s, refusal.message());
 }
 
-void showPasteRefusal(QWidget *parent, const sales::PasteRefusal &refusal) {
+void showPasteRefusal(QWidget *parent, const sales::RefusedPaste &refused) {
     const std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
-    const QString whole = refusal.message();
-    const QString shown = refusal.messageQuoting(shortened(refusal.field, box->fontMetrics()));
-    box->setText(shown);
+    QStringList whole;
+    QStringList shown;
+    for (const sales::PasteRefusal &refusal : refused.named) {
+        whole.append(refusal.message());
+        shown.append(refusal.messageQuoting(shortened(refusal.field, box->fontMetrics())));
+    }
+    const auto named = static_cast<qsizetype>(refused.named.size());
+    if (refused.count > named) {
+        const QString more = u"dan %1 baris lainnya."_s.arg(refused.count - named);
+        whole.append(more);
+        shown.append(more);
+    }
+    box->setText(shown.join(u'\n'));
     box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
     if (shown != whole)
-        box->setDetailedText(whole);
+        box->setDetailedText(whole.join(u'\n'));
     box->exec();
 }
 

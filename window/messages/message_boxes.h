@@ -7,7 +7,7 @@ class QWidget;
 
 namespace sales {
 struct EntryRefusal;
-struct PasteRefusal;
+struct RefusedPaste;
 } // namespace sales
 
 // The program's message boxes. All are modal and show their text as plain text (never as markup,
@@ -21,8 +21,9 @@ struct PasteRefusal;
 void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal);
 
 // The standard error dialog for a paste that adds nothing to the list, captioned "Error", with
-// the error icon: the line refused and what is wrong with it, and that no entry was pasted.
-void showPasteRefusal(QWidget *parent, const sales::PasteRefusal &refusal);
+// the error icon: each line refused that is named, a line each with what is wrong with it, how
+// many more there are, and that no entry was pasted.
+void showPasteRefusal(QWidget *parent, const sales::RefusedPaste &refused);
 
 // The question before the window closes while the list holds `entries` entries, which closing
 // loses, as nothing is written anywhere: "Daftar berisi 12 entri. Tutup dan buang semuanya?",

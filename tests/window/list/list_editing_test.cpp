@@ -65,6 +65,7 @@ private slots:
     void pasteAddsTheClipboardsEntriesOrRefusesThemAll();
     void refusedPasteChangesNothing();
     void refusalOfALongFieldKeepsItsBoxOnTheScreen();
+    void refusalNamesTheFirstTenBadLinesAndCountsTheRest();
     void pasteIsOneStepAndScrollsToItsFirstEntry();
     void pasteLeavesTheInputsAndTheChart();
     void eachCommandIsAnnouncedOnce();
@@ -407,6 +408,15 @@ void ListEditingTest::pasteAddsTheClipboardsEntriesOrRefusesThemAll_data() {
     QTest::newRow("a line with two fields")
         << u"YAMAHA\tAPRIL\t3\nMEI\t4\n"_s << QStringList()
         << u"Baris 2: ada 2 kolom, seharusnya 3 (Merk Kendaraan, Bulan, Jumlah)."_s;
+    QTest::newRow("every bad line, a line each")
+        << u"YAMAHA\tAPRIL\t3\nSUZUKI\tMEII\t4\n\n\tMEI\t1\nHONDA\tMEI\t\u0007\n"_s << QStringList()
+        << u"Baris 2: Bulan \"MEII\" bukan nama bulan.\nBaris 4: Merk Kendaraan kosong.\n"
+           "Baris 5: Jumlah memuat karakter kendali U+0007."_s;
+    QTest::newRow("empty lines between entries skipped")
+        << u"YAMAHA\tAPRIL\t3\n\n\t\t\nSUZUKI\tMEI\t4\n"_s
+        << QStringList{u"YAMAHA|APRIL|3"_s, u"SUZUKI|MEI|4"_s} << QString();
+    QTest::newRow("a brand quoted as a spreadsheet never quotes")
+        << u"\"Avanza\" 7\tJULI\t1\n"_s << QStringList{u"\"Avanza\" 7|JULI|1"_s} << QString();
     QTest::newRow("a header only")
         << u"Merk Kendaraan\tBulan\tJumlah\n"_s << QStringList() << QString();
     QTest::newRow("an empty clipboard") << QString() << QStringList() << QString();
@@ -470,7 +480,29 @@ void ListEditingTest::refusalOfALongFieldKeepsItsBoxOnTheScreen() {
     QVERIFY(box->text.startsWith(u"Baris 1: Bulan \"MMM"_s));
     QVERIFY(box->text.contains(u'\u2026'));
     QVERIFY(box->text.endsWith(u"\" bukan nama bulan."_s));
-    QCOMPARE(box->detailedText, u"Baris 1: Bulan \""_s + month + u"\" bukan nama bulan."_s);
+    // The details quote the field by its ends, a thousand characters, not the whole of it.
+    QCOMPARE(box->detailedText, u"Baris 1: Bulan \""_s + QString(500, u'M') + u'\u2026' +
+                                    QString(500, u'M') + u"\" bukan nama bulan."_s);
+}
+
+// Twelve bad lines: the box names the first ten, each on a line, and counts the rest.
+void ListEditingTest::refusalNamesTheFirstTenBadLinesAndCountsTheRest() {
+    QString text;
+    QStringList named;
+    for (int line = 1; line <= 12; ++line) {
+        text += u"HONDA\tMEI\t%1x\n"_s.arg(line);
+        if (line <= 10)
+            named.append(u"Baris %1: '%1x' is not a valid integer value."_s.arg(line));
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QVERIFY(focusGrid());
+    const std::optional<ShownMessageBox> box =
+        answerMessageBox([&] { QVERIFY(press(QKeySequence::Paste)); });
+    QVERIFY(box);
+    QCOMPARE(box->text, named.join(u'\n') + u"\ndan 2 baris lainnya."_s);
+    QCOMPARE(box->informativeText, u"Tidak ada entri yang ditempel."_s);
+    QVERIFY2(box->screen.contains(box->frame), "the box lies within the screen");
+    QCOMPARE(baris(), 1u);
 }
 
 void ListEditingTest::pasteIsOneStepAndScrollsToItsFirstEntry() {
