@@ -279,7 +279,9 @@ void MainWindowTest::closingWithEntriesAsksFirst() {
                          defaultButton =
                              box->defaultButton() ? box->defaultButton()->text() : u""_s;
                          escapeButton = box->escapeButton() ? box->escapeButton()->text() : u""_s;
-                         QWindow *keys = box->windowHandle();
+                         // Keys to the box itself: sent through its window, as from the
+                         // window system, the box's event loop under Wine waits half a minute
+                         // for another event once the box has closed.
                          const auto button = [&](const QString &name) {
                              for (QAbstractButton *b : box->buttons()) {
                                  if (b->text() == name)
@@ -291,10 +293,10 @@ void MainWindowTest::closingWithEntriesAsksFirst() {
                          case CloseAnswer::None:
                              break;
                          case CloseAnswer::Escape:
-                             QTest::keyClick(keys, Qt::Key_Escape);
+                             QTest::keyClick(box, Qt::Key_Escape);
                              break;
                          case CloseAnswer::Return:
-                             QTest::keyClick(keys, Qt::Key_Return);
+                             QTest::keyClick(box, Qt::Key_Return);
                              break;
                          case CloseAnswer::ClickBatal:
                              QTest::mouseClick(button(u"&Batal"_s), Qt::LeftButton);
@@ -303,11 +305,15 @@ void MainWindowTest::closingWithEntriesAsksFirst() {
                              QTest::mouseClick(button(u"&Tutup"_s), Qt::LeftButton);
                              break;
                          case CloseAnswer::AltT:
-                             QTest::keyClick(keys, Qt::Key_T, Qt::AltModifier);
+                             QTest::keyClick(box, Qt::Key_T, Qt::AltModifier);
                              break;
                          }
-                         // A button's key clicks it once it has shown itself pressed.
+                         // A button's key clicks it once it has shown itself pressed. The box's
+                         // own event loop is told to end while this one waits: on Windows it
+                         // waits on for the next event, which is posted here.
                          QTRY_VERIFY(!box->isVisible());
+                         QMetaObject::invokeMethod(
+                             qApp, [] {}, Qt::QueuedConnection);
                      });
     QCOMPARE(asked, entries > 0);
     QCOMPARE(closed, closes);
