@@ -119,8 +119,14 @@ TForm1::TForm1(QWidget *parent)
     new ListEditor(m_salesList, m_listCommands, m_history, m_announcer, this);
     // A letter typed into a drop-down is told as the item it completes, as a pick is.
     m_itemAnnouncer = new Announcer(this, Announcer::Voice::Plain);
-    for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan})
+    for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan}) {
         connect(dropDown, &DropDown::typedToItem, m_itemAnnouncer, &Announcer::announce);
+        // The item an arrow key picks in a closed drop-down Orca 43 reads from the field's new
+        // text; Orca 48 reads no text of a field that does not hold the focus, and hears the
+        // item as an announcement instead, which Orca 43 does not hear.
+        if constexpr (Announcer::kPlainIsAnnouncementEvent)
+            connect(dropDown, &DropDown::steppedToItem, m_itemAnnouncer, &Announcer::announce);
+    }
 
     setTabOrder(Cmbomerk, CmbBulan);
     setTabOrder(CmbBulan, EdtJumlah);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sales_grid.h"
 
+#include "cell_names.h"
 #include "copied_block.h"
 #include "copied_cells.h"
 #include "current_item_focus.h"
@@ -90,6 +91,11 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
         m_putIn.clear();
         m_rowAnchor = -1;
     });
+    // An entry written into an empty designed row, or taken out of one, renames its cells.
+    connect(list, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                reportCellNamesChanged(this, topLeft, bottomRight);
+            });
     applyDesignedSizes();
 }
 

@@ -6,6 +6,8 @@
 #include "accessible_role.h"
 #include "chart_layout.h"
 
+#include <QAccessible>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -28,7 +30,8 @@ public:
 } // namespace
 
 Announcer::Announcer(QWidget *window, Voice voice)
-    : QWidget(voice == Voice::Plain ? new AnnouncerStatusBar(window) : window) {
+    : QWidget(voice == Voice::Plain ? new AnnouncerStatusBar(window) : window)
+    , m_voice(voice) {
     giveAccessibleRole<Announcer, QAccessible::Notification>();
     setObjectName(voice == Voice::Plain ? u"plainAnnouncer"_s : u"announcer"_s);
     setGeometry(0, 0, 0, 0);
@@ -38,6 +41,14 @@ Announcer::Announcer(QWidget *window, Voice voice)
 }
 
 void Announcer::announce(const QString &message) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (m_voice == Voice::Plain) {
+        setAccessibleName(message);
+        QAccessibleAnnouncementEvent announcement(this, message);
+        QAccessible::updateAccessibility(&announcement);
+        return;
+    }
+#endif
     // A notification is spoken when it appears: it disappears first, so that every message
     // appears, even one just like the last.
     hide();

@@ -14,7 +14,7 @@ struct SalesEntry;
 // grid copied, removed or pasted. To assistive
 // technology it is a notification that appears with each message, which Orca speaks at once;
 // on the screen it has no size and draws nothing, since the list and the chart show the same.
-// It stands in for QAccessibleAnnouncementEvent, which Qt has only from 6.8 on.
+// From Qt 6.8 on, a plain announcer speaks through Qt's announcement event instead (see Voice).
 class Announcer final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Announcer)
@@ -24,12 +24,18 @@ public:
         // Said as a notification: Orca names it so ("notification Disimpan: …").
         Notification,
         // Said as it is: the result of what the user is doing, the item a typed letter
-        // completed. The notification sits in a status bar of no size, whose messages Orca
-        // says without naming them.
+        // completed. The notification sits in a status bar of no size, whose messages Orca 43
+        // says without naming them. Orca 48 names them too; from Qt 6.8 on the message goes as
+        // an announcement (QAccessibleAnnouncementEvent), which Orca 48 says as it is and
+        // Orca 43 does not hear.
         Plain,
     };
 
     explicit Announcer(QWidget *window, Voice voice = Voice::Notification);
+
+    // Whether a plain message goes as an announcement event, which only a screen reader that
+    // takes such events hears (Orca 48, not Orca 43): true from Qt 6.8 on.
+    static constexpr bool kPlainIsAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
     // Shows the message to assistive technology; the same message again is announced again.
     void announce(const QString &message);
@@ -59,4 +65,7 @@ public:
     static QString removed(std::size_t entries, const sales::SalesEntry &first);
     static QString cut(std::size_t entries, const sales::SalesEntry &first);
     static QString pasted(std::size_t entries);
+
+private:
+    Voice m_voice;
 };

@@ -85,7 +85,8 @@ private:
     [[nodiscard]] bool focusGrid();
     [[nodiscard]] bool select(Selection selection);
     [[nodiscard]] bool clickCell(int row, int column, Qt::KeyboardModifiers modifiers = {});
-    // Opens the grid's context menu by Shift+F10 and clicks the item.
+    // Opens the grid's context menu by Shift+F10 and takes the item by its keys; fails unless
+    // the item was triggered.
     [[nodiscard]] bool chooseFromMenu(const QString &item);
     // The rows that hold a selected cell, each with every cell beside the brand selected; a row
     // only partly selected fails the test.
@@ -192,6 +193,7 @@ bool ListEditingTest::select(Selection selection) {
 bool ListEditingTest::chooseFromMenu(const QString &item) {
     // The menu runs its own event loop until it closes: it is read and clicked from there.
     QString fault = u"no context menu opened"_s;
+    QObject triggerWatch; // what hears the item's trigger, gone with this call
     QTimer chooser;
     connect(&chooser, &QTimer::timeout, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -208,12 +210,25 @@ bool ListEditingTest::chooseFromMenu(const QString &item) {
             menu->close();
             return;
         }
-        fault.clear();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        // By its keys, as the menu was opened: Down to the item, then Return. (A click at the
+        // item's centre, with the pointer not moved there before, triggers nothing on Qt 6.8's
+        // offscreen platform, though a real click on X does.)
+        fault = item + u" was not triggered"_s;
+        connect(chosen, &QAction::triggered, &triggerWatch, [&] { fault.clear(); });
+        for (qsizetype step = 0; menu->activeAction() != chosen && step < menu->actions().size();
+             ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (menu->activeAction() != chosen) {
+            fault = u"Down does not reach "_s + item;
+            menu->close();
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
     });
     chooser.start(5);
     HELPER_VERIFY(press(Qt::Key_F10, Qt::ShiftModifier));
     HELPER_TRY_VERIFY(!chooser.isActive());
+    HELPER_TRY_VERIFY(!QApplication::activePopupWidget());
     HELPER_VERIFY2(fault.isEmpty(), qPrintable(fault));
     HELPER_VERIFY(giveKeyboardTo(form()));
     return true;
