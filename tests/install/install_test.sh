@@ -76,6 +76,15 @@ lexgrog "$manual" | grep -qF "\"penjualan-kendaraan - record a year's vehicle sa
     fail "the manual page's NAME line is not what whatis shows: $(lexgrog "$manual")"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metainfo"
-appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refused the installed tree"
+# AppStream 1.0 (Debian 13) warns of a metainfo without a homepage; the program has no public
+# home yet, and no address is made up for one: that one warning is taken as the information it
+# was before 1.0. AppStream 0.16 (Debian 12) knows no such check, nor its tag.
+appstream=(--no-net)
+appstream_major=$(appstreamcli --version | sed -nE 's/^AppStream version: ([0-9]+)\..*/\1/p')
+if [ "${appstream_major:-0}" -ge 1 ]; then
+    appstream+=(--override=url-homepage-missing=info)
+fi
+appstreamcli validate "${appstream[@]}" "$metainfo" || fail "appstreamcli refused the metainfo"
+appstreamcli validate-tree "${appstream[@]}" "$prefix" ||
+    fail "appstreamcli refused the installed tree"
 echo "installed and valid under a temporary prefix"

@@ -9,6 +9,8 @@ the faults are reported. Exit status: 0 all heard as expected, 1 a fault, 77 Orc
 heard on this machine (why is printed), 2 a bad command line.
 """
 import os
+import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -17,6 +19,42 @@ from orca_session import Failure, Session, Unavailable  # noqa: E402
 
 SKIPPED = 77
 WHERE_AM_I = "KP_Enter"  # Orca's desktop layout
+
+
+class Words:
+    """Orca's own words, which change between its versions: Orca 43 (Debian 12) says "push
+    button", names an opening list's size, says the window with its description when the
+    window appears and when a message box hands the focus back. Orca 48 (Debian 13) says
+    "button", no list's size, the window at first by its name and role alone, and, coming back
+    from a message box, the focus alone or with the window's bare name, as Qt's events of the
+    box's closing happen to reach it. The program's own texts are the same."""
+
+    def __init__(self, version):
+        self.version = version
+        newer = version >= (48,)
+        self.button = "button" if newer else "push button"
+        self.list_size = [] if newer else ["List with 13 items"]
+        self.window_description = [] if newer else ["Penjualan Kendaraan"]
+        self.window_again = [] if newer else ["Form1 frame", "Penjualan Kendaraan"]
+        self._alert_text = not newer
+
+    def alert(self, text, focused="OK"):
+        """What is heard as a message box comes up: Orca 43 says it and its text. Orca 48 says
+        them only when it takes the box's window activation for news; on a busy machine it has
+        made the box its active window by then (looking for it as it handles the key that
+        opened the box) and says the box's focused button alone, or with the box's role."""
+        return ["alert", text] if self._alert_text else [f"{focused} {self.button}"]
+
+
+def orca_version():
+    """Orca's version as a tuple of numbers, (0,) when it does not say."""
+    try:
+        said = subprocess.run(["orca", "--version"], capture_output=True, text=True,
+                              timeout=60).stdout
+    except (OSError, subprocess.SubprocessError):
+        return (0,)
+    found = re.search(r"(\d+)(?:\.(\d+))?", said)
+    return tuple(int(part) for part in found.groups() if part) if found else (0,)
 
 
 class Deaf(Exception):
@@ -54,9 +92,11 @@ class Listener:
             raise Deaf(f"nothing expected was heard in {self.unheard} steps in a row")
 
 
-def use_the_program(orca):
+def use_the_program(orca, words):
+    button = words.button
     # The focus starts on the brand drop-down.
-    orca.step("the window appears", hear=["Penjualan Kendaraan", "Merk Kendaraan editable combo box"])
+    orca.step("the window appears",
+              hear=words.window_description + ["Merk Kendaraan editable combo box"])
 
     # Every drop-down is spoken by its label, its role and its value, once.
     orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"], once=["-Pilih-"],
@@ -64,12 +104,12 @@ def use_the_program(orca):
     orca.step("the first Tab into Jumlah", ["Tab"], hear=["Jumlah text"])
     orca.step("back to Merk Kendaraan", ["shift+Tab", "shift+Tab"],
               hear=["Merk Kendaraan editable combo box"])
-    orca.step("Down picks HONDA", ["Down"], hear=["HONDA"])
+    orca.step("Down picks HONDA", ["Down"], once=["HONDA"])
     orca.step("where am I, the value changed", [WHERE_AM_I],
               hear=["Merk Kendaraan editable combo box", "HONDA"])
     orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"], once=["-Pilih-"])
     orca.step("Alt+Down opens the list on its item", ["alt+Down"],
-              hear=["List with 13 items", "-Pilih-"])
+              hear=words.list_size + ["-Pilih-"])
     orca.step("Down to MARET", ["Down", "Down", "Down"], hear=["MARET"])
     orca.step("Enter picks MARET", ["Return"], hear=["Bulan editable combo box"], once=["MARET"])
     orca.step("Tab into Jumlah", ["Tab"], hear=["Jumlah text"])
@@ -80,9 +120,9 @@ def use_the_program(orca):
     orca.step("Right along the row", ["Right"], hear=["Jumlah column header", "kosong"])
 
     # A save by Enter on the focused button, and what it saved.
-    orca.step("Tab to Simpan", ["Tab"], hear=["Simpan push button"])
+    orca.step("Tab to Simpan", ["Tab"], hear=[f"Simpan {button}"])
     orca.step("Enter on Simpan", ["Return"], hear=["Disimpan: HONDA, MARET, 12"])
-    orca.step("where am I after the save", [WHERE_AM_I], hear=["Simpan push button"],
+    orca.step("where am I after the save", [WHERE_AM_I], hear=[f"Simpan {button}"],
               never=["combo box"])
     orca.step("back into the grid, on the new row", ["shift+Tab"],
               hear=["HONDA", "MARET", "12"])
@@ -103,16 +143,17 @@ def use_the_program(orca):
               hear=["Pilih Bulan editable combo box", "MARET",
                     "Grafik Total Jumlah Penjualan: MARET 12"])
     # Taken from the open list, the month comes back with its result, said once.
-    orca.step("Alt+Down opens the chart's list", ["alt+Down"], hear=["List with 13 items"])
+    orca.step("Alt+Down opens the chart's list", ["alt+Down"],
+              hear=words.list_size + ["MARET"])
     orca.step("Down to APRIL in the list", ["Down"], hear=["APRIL"])
     orca.step("Enter takes APRIL and charts it", ["Return"],
               hear=["Pilih Bulan editable combo box"],
               once=["Grafik Total Jumlah Penjualan: APRIL 0"])
 
     # A reset, and what it did.
-    orca.step("Shift+Tab to Reset", ["shift+Tab"], hear=["Reset push button"])
+    orca.step("Shift+Tab to Reset", ["shift+Tab"], hear=[f"Reset {button}"])
     orca.step("Enter on Reset", ["Return"], hear=["Daftar Penjualan dikosongkan"])
-    orca.step("where am I after the reset", [WHERE_AM_I], hear=["Reset push button"],
+    orca.step("where am I after the reset", [WHERE_AM_I], hear=[f"Reset {button}"],
               never=["combo box"])
     orca.step("Ctrl+Z undoes the reset", ["ctrl+z"], hear=["Diurungkan: Reset"])
 
@@ -124,7 +165,7 @@ def use_the_program(orca):
     orca.step("where am I on the completed brand", [WHERE_AM_I],
               hear=["Merk Kendaraan editable combo box", "HONDA"], never=["selected"])
     orca.step("Down from the completion", ["Down"], hear=["YAMAHA"], never=["unselected"])
-    orca.step("Up back to HONDA", ["Up"], hear=["HONDA"], never=["unselected"])
+    orca.step("Up back to HONDA", ["Up"], once=["HONDA"], never=["unselected"])
     orca.step("Tab into Bulan", ["Tab"], hear=["Bulan editable combo box"],
               never=["unselected"])
     orca.step("type m, completed", typed="m", once=["MARET"], never=["mARET", "selected"])
@@ -139,14 +180,44 @@ def use_the_program(orca):
     orca.step("Shift+Tab back into Jumlah", ["shift+Tab"], hear=["Jumlah text"],
               once=["abc selected"], never=["ab selected"])
     # A quantity that is no integer is refused by its alert.
-    orca.step("Tab Tab to Simpan", ["Tab", "Tab"], hear=["Simpan push button"])
+    orca.step("Tab Tab to Simpan", ["Tab", "Tab"], hear=[f"Simpan {button}"])
     orca.step("Enter on Simpan", ["Return"],
-              hear=["alert", "'abc' is not a valid integer value."])
+              hear=words.alert("'abc' is not a valid integer value."))
     orca.step("Enter closes the alert", ["Return"],
-              hear=["Form1 frame", "Penjualan Kendaraan", "Simpan push button"])
+              hear=words.window_again + [f"Simpan {button}"])
     # The completed brand is spoken as its item, not as the field shows it.
     orca.step("back to Merk Kendaraan", ["shift+Tab"] * 4,
               hear=["Merk Kendaraan editable combo box", "HONDA"], never=["hONDA"])
+
+
+def keep_entries_whole(orca, words):
+    """The list keeps entries whole: rows selected with Shift are told, a cut and a removal name
+    the first entry they took, their undo puts the entries back selected, and closing the
+    window while the list holds entries asks first. The list holds one entry here, HONDA,
+    MARET, 12, and the clipboard the whole list as Ctrl+A and Ctrl+C copied it; the focus is
+    on Merk Kendaraan."""
+    button = words.button
+    orca.step("Tab to the grid", ["Tab", "Tab", "Tab"], hear=["Daftar Penjualan"])
+    orca.step("Ctrl+V pastes the entry again", ["ctrl+v"], once=["1 entri ditempel"])
+    # The pasted row is selected; Shift and Up go on by rows, told once Shift is let go.
+    orca.step("Shift+Up selects both rows", ["shift+Up"], once=["2 baris dipilih"])
+    orca.step("Ctrl+X cuts them, named", ["ctrl+x"], once=["2 entri dipotong: HONDA, MARET, 12"])
+    orca.step("Ctrl+Z puts them back", ["ctrl+z"],
+              once=["Diurungkan: Potong HONDA, MARET, 12"])
+    # Put back, they are the selection: Delete takes out the same two.
+    orca.step("Delete removes them, named", ["Delete"],
+              once=["2 entri dihapus: HONDA, MARET, 12"])
+    orca.step("Ctrl+Z puts them back again", ["ctrl+z"],
+              once=["Diurungkan: Hapus HONDA, MARET, 12"])
+    # Closing the window would lose them: it asks first, Batal the button it starts on.
+    orca.step("Alt+F4 asks first", ["alt+F4"],
+              hear=words.alert("Daftar berisi 2 entri.", focused="Batal") + [f"Batal {button}"])
+    orca.step("Escape keeps the window", ["Escape"],
+              hear=words.window_again + ["HONDA", "MARET", "12"], never=["Tutup"])
+    # Emptied, the list closes at once when the test ends.
+    orca.step("Tab to Simpan", ["Tab"], hear=[f"Simpan {button}"])
+    orca.step("Tab to Reset", ["Tab"], hear=[f"Reset {button}"])
+    orca.step("Enter on Reset", ["Return"], hear=["Daftar Penjualan dikosongkan"])
 
 
 def main():
@@ -163,7 +234,10 @@ def main():
         orca = Listener(session)
         try:
             session.start_program()
-            use_the_program(orca)
+            words = Words(orca_version())
+            print(f"Orca {'.'.join(map(str, words.version))}", flush=True)
+            use_the_program(orca, words)
+            keep_entries_whole(orca, words)
             status = session.close_program()
         except (Failure, Deaf) as failure:
             for fault in orca.faults:

@@ -82,10 +82,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = "$package" ] || fail "the package is called $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version)"
 # dh_shlibdeps names the packages of the libraries the program links, with their versions; the
-# designed face, which no library names, is a dependency of its own.
+# designed face, which no library names, is a dependency of its own. Debian 13 renamed Qt Core's
+# package for the 64-bit time_t transition (libqt6core6t64).
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    tr ',' '\n' <<<"$depends" | awk -v library="$library" '$1 == library && $2 == "(>=" { found = 1 }
+for library in libc6 'libstdc[+][+]6' 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6; do
+    tr ',' '\n' <<<"$depends" | awk -v library="^$library\$" '$1 ~ library && $2 == "(>=" { found = 1 }
         END { exit !found }' || fail "Depends does not name $library with a version: $depends"
 done
 grep -qxE ' *fonts-liberation2? *(\| *fonts-liberation2? *)*' <<<"${depends//,/$'\n'}" ||
@@ -130,7 +131,16 @@ changelog_version=$(zcat "$out/root/usr/share/doc/$package/changelog.gz" |
 # do the notes on hardening and on sections left in; other notes are shown. Lintian warns that it
 # runs as root, which CI does; that warning is about the run, not the package.
 changes="$out/first/${package}_${version}_$arch.changes"
-lintian --display-info --fail-on error,warning "$changes" >"$out/lintian.log" \
+# With AppStream 1.0 (Debian 13) lintian reports that the metainfo failed validation, for the one
+# warning that it names no homepage: the program has no public home yet. The install test
+# validates the same metainfo with that warning alone taken as information, every other one still
+# failing it, so lintian's report is left out here. With AppStream 0.16 (Debian 12) it passes.
+suppressed=()
+appstream_major=$(appstreamcli --version | sed -nE 's/^AppStream version: ([0-9]+)\..*/\1/p')
+if [ "${appstream_major:-0}" -ge 1 ]; then
+    suppressed=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian --display-info --fail-on error,warning "${suppressed[@]}" "$changes" >"$out/lintian.log" \
     2> >(grep -v 'running with root privileges' >&2) ||
     { cat "$out/lintian.log"; fail "lintian found errors or warnings in the package"; }
 cat "$out/lintian.log"

@@ -66,6 +66,44 @@ QAccessibleInterface *fieldOf(DropDown *dropDown) {
     return accessibleOf(dropDown->lineEdit());
 }
 
+// Counts the times the item announcer speaks: each appearance of its notification, or, from
+// Qt 6.8 on, each announcement event it sends, for which assistive technology is made to listen
+// while the counter lives.
+class ItemsTold final : public QObject {
+    Q_DISABLE_COPY_MOVE(ItemsTold)
+
+public:
+    int count() const { return kByEvents ? s_announced : m_shows.shown; }
+
+    explicit ItemsTold(Announcer *announcer)
+        : m_shows(announcer) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        s_announcer = announcer;
+        s_announced = 0;
+        m_wasActive = QAccessible::isActive();
+        QAccessible::setActive(true);
+        m_previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::Announcement && event->object() == s_announcer)
+                ++s_announced;
+        });
+#endif
+    }
+    ~ItemsTold() override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(m_previous);
+        QAccessible::setActive(m_wasActive);
+#endif
+    }
+
+private:
+    static constexpr bool kByEvents = Announcer::kPlainIsAnnouncementEvent;
+    ShowCounter m_shows;
+    [[maybe_unused]] static inline QObject *s_announcer = nullptr;
+    static inline int s_announced = 0;
+    bool m_wasActive = false;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
 } // namespace
 
 class AccessibilityTest : public WindowTestCase {
@@ -74,11 +112,13 @@ class AccessibilityTest : public WindowTestCase {
 private slots:
     void onlyTheControlWithTheKeyboardFocusIsFocused();
     void anOpenListAndItsItemHoldTheFocusUntilItCloses();
+    void aClosedListsSelectionIsTheDropDownsItem();
     void dropDownFieldSpeaksForItsDropDown();
     void dropDownValueIsTheItemsOwnText_data();
     void dropDownValueIsTheItemsOwnText();
     void selectionTheDropDownMadeIsNotReported();
     void aTypedLetterIsToldAsTheItemItCompletes();
+    void anArrowKeysPickIsToldAsTheItem();
     void aMonthTakenFromTheListIsToldOnceByTheDropDown();
     void jumlahTellsWhatTheFocusSelectsAfterTheFocus();
     void fieldsReadAsOneRunOfText_data();
@@ -156,6 +196,35 @@ void AccessibilityTest::anOpenListAndItsItemHoldTheFocusUntilItCloses() {
     QCOMPARE(list->currentIndex().row(), 1);
     QVERIFY(press(Qt::Key_Escape));
     QTRY_VERIFY(!list->isVisible());
+}
+
+// A closed list's selection is the drop-down's own item, what the field shows, or none: a
+// screen reader (Orca 48) takes a closed drop-down's value from it. Its current item stays
+// away, as it would be told as focused.
+void AccessibilityTest::aClosedListsSelectionIsTheDropDownsItem() {
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    brand->setFocus();
+    // A screen reader reading the drop-down's children builds the list.
+    QVERIFY(accessibleOf(brand)->child(0));
+    QAbstractItemView *list = brand->list();
+    const auto selectedRows = [list] {
+        QList<int> rows;
+        for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+            rows.append(index.row());
+        return rows;
+    };
+    QCOMPARE(selectedRows(), QList<int>{0});
+    QVERIFY(type(u"h"_s));
+    QCOMPARE(brand->text(), u"hONDA"_s);
+    QCOMPARE(selectedRows(), QList<int>{1});
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(selectedRows(), QList<int>{2});
+    QVERIFY(press(Qt::Key_Backspace));
+    QVERIFY(type(u"x"_s));
+    QCOMPARE(brand->selectedIndex(), -1);
+    QCOMPARE(selectedRows(), QList<int>{});
+    QVERIFY(!list->currentIndex().isValid());
+    QCOMPARE(focusedObjects(form()), QStringList{u"Cmbomerk"_s});
 }
 
 void AccessibilityTest::dropDownFieldSpeaksForItsDropDown() {
@@ -486,27 +555,58 @@ void AccessibilityTest::aTypedLetterIsToldAsTheItemItCompletes() {
     QCOMPARE(notification->parent()->role(), QAccessible::StatusBar);
     QVERIFY(told->geometry().isEmpty());
     QVERIFY(told->parentWidget()->geometry().isEmpty());
-    ShowCounter counter(told);
+    ItemsTold counter(told);
     DropDown *month = dropDown(u"CmbBulan"_s);
     month->setFocus();
     QVERIFY(type(u"m"_s));
     QCOMPARE(month->text(), u"mARET"_s);
     QCOMPARE(told->message(), u"MARET"_s);
     QCOMPARE(notification->text(QAccessible::Name), u"MARET"_s);
-    QCOMPARE(counter.shown, 1);
+    QCOMPARE(counter.count(), 1);
     QVERIFY(type(u"ar"_s));
-    QCOMPARE(counter.shown, 1);
+    QCOMPARE(counter.count(), 1);
     for (int i = 0; i < 3; ++i)
         QVERIFY(press(Qt::Key_Backspace));
     QVERIFY(type(u"e"_s));
     QCOMPARE(month->text(), u"meI"_s);
     QCOMPARE(told->message(), u"MEI"_s);
-    QCOMPARE(counter.shown, 2);
+    QCOMPARE(counter.count(), 2);
     QVERIFY(type(u"x"_s));
     QCOMPARE(month->selectedIndex(), -1);
-    QCOMPARE(counter.shown, 2);
-    told->removeEventFilter(&counter);
+    QCOMPARE(counter.count(), 2);
     // Nothing goes to the announcer of the commands.
+    QCOMPARE(announcer()->message(), QString());
+}
+
+// An arrow key's pick in a closed drop-down is told as the item where the screen reader reads
+// no change of the field's text (Orca 48), through an announcement that only such a reader hears:
+// from Qt 6.8 on. Before, Orca 43 reads the field's new text, and nothing more is told.
+void AccessibilityTest::anArrowKeysPickIsToldAsTheItem() {
+    Announcer *told = itemAnnouncer();
+    ItemsTold counter(told);
+    DropDown *brand = dropDown(u"Cmbomerk"_s);
+    brand->setFocus();
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(brand->text(), u"HONDA"_s);
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(brand->text(), u"HONDA"_s);
+    if constexpr (Announcer::kPlainIsAnnouncementEvent) {
+        QCOMPARE(told->message(), u"HONDA"_s);
+        QCOMPARE(counter.count(), 3);
+    } else {
+        QCOMPARE(counter.count(), 0);
+    }
+    // Up on the first item picks nothing, and nothing is told.
+    QVERIFY(press(Qt::Key_Up));
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(brand->selectedIndex(), 0);
+    const int toldBefore = counter.count();
+    QVERIFY(press(Qt::Key_Up));
+    QCOMPARE(counter.count(), toldBefore);
+    // A pick from the open list is said with the drop-down as the list closes, not told.
+    QVERIFY(pickWithKeyboard(brand, 2));
+    QCOMPARE(counter.count(), toldBefore);
     QCOMPARE(announcer()->message(), QString());
 }
 

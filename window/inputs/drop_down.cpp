@@ -75,6 +75,7 @@ void DropDown::setSelectedIndex(int index) {
     m_selectedIndex = index;
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
+    keepClosedListOnSelectedItem();
     // Always written anew: QComboBox writes the item only when its own current item changes, and
     // that lags behind the typed text (syncCurrentItem()). setText() also leaves the field no
     // typing to undo: the program's setting is none.
@@ -188,35 +189,53 @@ void DropDown::showPopup() {
     // QComboBox builds its list when the list is first asked for: here when it first opens, so
     // that no drop-down builds one at start-up. This filter goes on after QComboBox's own on the
     // list, so that it sees the list's keys first; installing it again keeps it first. (Qt's
-    // event filters run newest first; QComboBox's filter on its list checked against Qt 6.4.2.)
-    view()->installEventFilter(this);
+    // event filters run newest first; QComboBox's filter on its list checked against Qt 6.4.2
+    // and 6.8.2.)
+    list()->installEventFilter(this);
     QComboBox::showPopup();
     // The list starts at the item shown, or at its top when the text names none, whatever
     // QComboBox's own current item.
-    QAbstractItemView *list = view();
+    QAbstractItemView *shown = list();
     const QModelIndex item =
         model()->index(std::max(m_selectedIndex, 0), modelColumn(), rootModelIndex());
-    list->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
-    list->scrollTo(item, QAbstractItemView::PositionAtCenter);
-    reportFocusOnCurrentItem(list);
+    shown->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    shown->scrollTo(item, QAbstractItemView::PositionAtCenter);
+    reportFocusOnCurrentItem(shown);
 }
 
 void DropDown::hidePopup() {
-    m_listJustClosed = view()->isVisible();
+    m_listJustClosed = list()->isVisible();
     QComboBox::hidePopup();
-    // A closed list has no current item: assistive technology would report the item it had as
-    // focused ever after. QComboBox may still take its pick from the list's current item after
-    // hiding the list, so the item goes once the event that closed the list is done; the next
-    // opening starts the list at the drop-down's own item again. (QComboBox's pick from its
-    // list, checked against Qt 6.4.2.)
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_listJustClosed = false;
-            if (!view()->isVisible())
-                view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
-        },
-        Qt::QueuedConnection);
+    const auto closingIsDone = [this] { m_listJustClosed = false; };
+    QMetaObject::invokeMethod(this, closingIsDone, Qt::QueuedConnection);
+}
+
+QAbstractItemView *DropDown::list() const {
+    QAbstractItemView *built = view();
+    if (built != m_watchedList) {
+        // A closed list has no current item: assistive technology would report it as focused.
+        // QComboBox sets the list's current item whenever it sets its own, open or closed.
+        m_watchedList = built;
+        connect(built->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &DropDown::keepClosedListOnSelectedItem);
+        keepClosedListOnSelectedItem();
+    }
+    return built;
+}
+
+void DropDown::keepClosedListOnSelectedItem() const {
+    if (!m_watchedList || m_watchedList->isVisible())
+        return;
+    QItemSelectionModel *selection = m_watchedList->selectionModel();
+    if (selection->currentIndex().isValid())
+        selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    const QModelIndex item = model()->index(m_selectedIndex, modelColumn(), rootModelIndex());
+    if (!item.isValid()) {
+        if (selection->hasSelection())
+            selection->clearSelection();
+    } else if (!selection->isSelected(item) || selection->selectedIndexes().size() != 1) {
+        selection->select(item, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void DropDown::mousePressEvent(QMouseEvent *event) {
@@ -230,7 +249,16 @@ bool DropDown::eventFilter(QObject *watched, QEvent *event) {
     // press: both are the drop-down's own here. (QComboBox's filter on its list, checked against
     // Qt 6.4.2.)
     // The field's events are told apart first: asking for the list would build it.
-    if (watched != lineEdit() && watched == view() &&
+    if (watched != lineEdit() && watched == list() && event->type() == QEvent::Hide) {
+        // However the list closed (hidePopup(), or Escape, which on Qt 6.8 closes the popup
+        // without it), it keeps no current item. QComboBox may still take its pick from that
+        // item after hiding the list, so the item goes once the event that closed the list is
+        // done; the next opening starts the list at the drop-down's own item again. (QComboBox's
+        // pick from its list, checked against Qt 6.4.2 and 6.8.2.)
+        QMetaObject::invokeMethod(
+            this, [this] { keepClosedListOnSelectedItem(); }, Qt::QueuedConnection);
+    }
+    if (watched != lineEdit() && watched == list() &&
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -250,7 +278,7 @@ bool DropDown::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void DropDown::pickCurrentItemOfList() {
-    const QModelIndex item = view()->currentIndex();
+    const QModelIndex item = list()->currentIndex();
     if (!item.isValid() || !item.flags().testFlag(Qt::ItemIsEnabled))
         return;
     // QComboBox would close the list first and then show the item: the focus would come back to
@@ -269,8 +297,12 @@ void DropDown::pickCurrentItemOfList() {
 }
 
 void DropDown::picked(int index) {
+    const bool stepped = index != m_selectedIndex && !m_listJustClosed;
     m_selectedIndex = index;
+    keepClosedListOnSelectedItem();
     m_pickedFromTheList = std::exchange(m_listJustClosed, false);
+    if (stepped && index >= 0)
+        emit steppedToItem(itemText(index));
     emit changed();
     m_pickedFromTheList = false;
 }
@@ -289,6 +321,7 @@ void DropDown::selectItemOfText() {
     // The item the whole text names, ignoring case; after a completion that is the item
     // completed to.
     m_selectedIndex = shown.isEmpty() ? -1 : findText(shown, Qt::MatchFixedString);
+    keepClosedListOnSelectedItem();
 }
 
 void DropDown::syncCurrentItem() {

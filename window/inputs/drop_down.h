@@ -6,6 +6,8 @@
 
 #include <utility>
 
+class QAbstractItemView;
+
 // An editable drop-down whose selected item is the item its field shows.
 //
 // A character typed at the end of the text completes it inline with the first item that
@@ -50,6 +52,10 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    // The drop-down's list, built when first asked for. While closed it has no current item,
+    // which assistive technology would report as focused; from Qt 6.8 on QComboBox gives the
+    // list one, in step with its own, whether the list is open or not.
+    QAbstractItemView *list() const;
 
     // Whether the change being raised is a pick from the open list, which closes back onto the
     // drop-down: a screen reader then announces the drop-down anew, its description with it.
@@ -60,6 +66,9 @@ signals:
     // A typed character made the text name another item, by completing it or by spelling it
     // whole: the item's own text. Raised before changed().
     void typedToItem(const QString &item);
+    // An arrow key, Page Up or Down, Home, End or the wheel chose another item while the list
+    // was closed: the item's text. Raised before changed().
+    void steppedToItem(const QString &item);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -82,6 +91,10 @@ private:
     // QComboBox's own current item follows the selected one only when QComboBox goes on from
     // it: for the arrow keys and the wheel.
     void syncCurrentItem();
+    // While the list is closed: takes its current item away, and gives it the drop-down's
+    // selected item as its selection, or none (Orca 48 reads a closed drop-down's value from
+    // its list's selection, which Qt 6.8 keeps on QComboBox's own item, behind the typing).
+    void keepClosedListOnSelectedItem() const;
 
     int m_selectedIndex = -1;
     bool m_inKeyPress = false;       // a key is being handled: its edit is followed once it is done
@@ -91,4 +104,5 @@ private:
     bool m_pickedFromTheList = false;
     // Where the drop-down's own selection starts, and how long it is; -1 while it has none.
     std::pair<int, int> m_ownSelection{-1, 0};
+    mutable QAbstractItemView *m_watchedList = nullptr; // the list whose current item is watched
 };

@@ -33,7 +33,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.expandable = true;
-        state.expanded = dropDown()->view()->isVisible();
+        state.expanded = dropDown()->list()->isVisible();
         state.editable = true;
         return state;
     }
@@ -43,7 +43,7 @@ public:
     QAccessibleInterface *child(int index) const override {
         switch (index) {
         case 0:
-            return QAccessible::queryAccessibleInterface(dropDown()->view());
+            return QAccessible::queryAccessibleInterface(dropDown()->list());
         case 1:
             return QAccessible::queryAccessibleInterface(dropDown()->lineEdit());
         default:
@@ -54,7 +54,7 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override {
         if (!child)
             return -1;
-        if (child->object() == dropDown()->view())
+        if (child->object() == dropDown()->list())
             return 0;
         if (child->object() == dropDown()->lineEdit())
             return 1;
@@ -67,7 +67,7 @@ public:
 
     void doAction(const QString &actionName) override {
         if (actionName == showMenuAction() || actionName == pressAction()) {
-            if (dropDown()->view()->isVisible())
+            if (dropDown()->list()->isVisible())
                 dropDown()->hidePopup();
             else
                 dropDown()->showPopup();

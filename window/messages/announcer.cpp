@@ -6,6 +6,8 @@
 #include "accessible_role.h"
 #include "chart_layout.h"
 
+#include <QAccessible>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -28,7 +30,8 @@ public:
 } // namespace
 
 Announcer::Announcer(QWidget *window, Voice voice)
-    : QWidget(voice == Voice::Plain ? new AnnouncerStatusBar(window) : window) {
+    : QWidget(voice == Voice::Plain ? new AnnouncerStatusBar(window) : window)
+    , m_voice(voice) {
     giveAccessibleRole<Announcer, QAccessible::Notification>();
     setObjectName(voice == Voice::Plain ? u"plainAnnouncer"_s : u"announcer"_s);
     setGeometry(0, 0, 0, 0);
@@ -38,6 +41,14 @@ Announcer::Announcer(QWidget *window, Voice voice)
 }
 
 void Announcer::announce(const QString &message) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (m_voice == Voice::Plain) {
+        setAccessibleName(message);
+        QAccessibleAnnouncementEvent announcement(this, message);
+        QAccessible::updateAccessibility(&announcement);
+        return;
+    }
+#endif
     // A notification is spoken when it appears: it disappears first, so that every message
     // appears, even one just like the last.
     hide();
@@ -45,8 +56,13 @@ void Announcer::announce(const QString &message) {
     show();
 }
 
+QString Announcer::entriesNamed(const sales::SalesEntry &first, std::size_t entries) {
+    const QString named = u"%1, %2, %3"_s.arg(first.brand, first.month, first.quantity);
+    return entries > 1 ? named + u", \u2026"_s : named;
+}
+
 QString Announcer::saved(const sales::SalesEntry &entry) {
-    return u"Disimpan: %1, %2, %3"_s.arg(entry.brand, entry.month, entry.quantity);
+    return u"Disimpan: "_s + entriesNamed(entry, 1);
 }
 
 QString Announcer::charted(const QString &month, qint64 total) {
@@ -73,12 +89,16 @@ QString Announcer::allSelected() {
     return u"Semua sel dipilih"_s;
 }
 
-QString Announcer::removed(std::size_t entries) {
-    return u"%1 entri dihapus"_s.arg(entries);
+QString Announcer::rowsSelected(qsizetype rows) {
+    return u"%1 baris dipilih"_s.arg(rows);
 }
 
-QString Announcer::cut(std::size_t entries) {
-    return u"%1 entri dipotong"_s.arg(entries);
+QString Announcer::removed(std::size_t entries, const sales::SalesEntry &first) {
+    return u"%1 entri dihapus: %2"_s.arg(entries).arg(entriesNamed(first, entries));
+}
+
+QString Announcer::cut(std::size_t entries, const sales::SalesEntry &first) {
+    return u"%1 entri dipotong: %2"_s.arg(entries).arg(entriesNamed(first, entries));
 }
 
 QString Announcer::pasted(std::size_t entries) {

@@ -14,7 +14,7 @@ struct SalesEntry;
 // grid copied, removed or pasted. To assistive
 // technology it is a notification that appears with each message, which Orca speaks at once;
 // on the screen it has no size and draws nothing, since the list and the chart show the same.
-// It stands in for QAccessibleAnnouncementEvent, which Qt has only from 6.8 on.
+// From Qt 6.8 on, a plain announcer speaks through Qt's announcement event instead (see Voice).
 class Announcer final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Announcer)
@@ -24,18 +24,27 @@ public:
         // Said as a notification: Orca names it so ("notification Disimpan: …").
         Notification,
         // Said as it is: the result of what the user is doing, the item a typed letter
-        // completed. The notification sits in a status bar of no size, whose messages Orca
-        // says without naming them.
+        // completed. The notification sits in a status bar of no size, whose messages Orca 43
+        // says without naming them. Orca 48 names them too; from Qt 6.8 on the message goes as
+        // an announcement (QAccessibleAnnouncementEvent), which Orca 48 says as it is and
+        // Orca 43 does not hear.
         Plain,
     };
 
     explicit Announcer(QWidget *window, Voice voice = Voice::Notification);
+
+    // Whether a plain message goes as an announcement event, which only a screen reader that
+    // takes such events hears (Orca 48, not Orca 43): true from Qt 6.8 on.
+    static constexpr bool kPlainIsAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
     // Shows the message to assistive technology; the same message again is announced again.
     void announce(const QString &message);
     // The message announced last, empty before the first.
     QString message() const { return accessibleName(); }
 
+    // "HONDA, MARET, 12": an entry named as the list shows it; the first of several, followed
+    // by an ellipsis, "HONDA, MARET, 12, …".
+    static QString entriesNamed(const sales::SalesEntry &first, std::size_t entries);
     // "Disimpan: HONDA, MARET, 12"
     static QString saved(const sales::SalesEntry &entry);
     // "Grafik Total Jumlah Penjualan: MARET 12", as the chart describes itself: the total
@@ -47,11 +56,16 @@ public:
     static QString undone(const QString &step);
     // "Diulangi: Reset"
     static QString redone(const QString &step);
-    // What the list's grid did: "3 baris disalin", "Semua sel dipilih", "2 entri dihapus",
-    // "2 entri dipotong", "3 entri ditempel".
+    // What the list's grid did: "3 baris disalin", "Semua sel dipilih", "2 baris dipilih",
+    // "2 entri dihapus: YAMAHA, APRIL, 2, …", "2 entri dipotong: YAMAHA, APRIL, 2, …",
+    // "3 entri ditempel".
     static QString copied(qsizetype rows);
     static QString allSelected();
-    static QString removed(std::size_t entries);
-    static QString cut(std::size_t entries);
+    static QString rowsSelected(qsizetype rows);
+    static QString removed(std::size_t entries, const sales::SalesEntry &first);
+    static QString cut(std::size_t entries, const sales::SalesEntry &first);
     static QString pasted(std::size_t entries);
+
+private:
+    Voice m_voice;
 };
