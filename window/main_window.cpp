@@ -20,12 +20,14 @@
 #include "window_placement.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShowEvent>
 #include <QUndoStack>
 #include <QWindow>
@@ -137,6 +139,9 @@ TForm1::TForm1(QWidget *parent)
     connect(BtnReset, &QPushButton::clicked, this, [this] { BtnResetClick(BtnReset); });
     connect(CboPilihBulan, &DropDown::changed, this,
             [this] { CboPilihBulanChange(CboPilihBulan); });
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData);
+#endif
 }
 
 void TForm1::buildCreditLine() {
@@ -239,6 +244,41 @@ void TForm1::showEvent(QShowEvent *event) {
     FormShow(this);
 }
 
+void TForm1::closeEvent(QCloseEvent *event) {
+    // Nothing is written anywhere: the entries go with the window, and no undo brings them back.
+    const std::size_t entries = m_salesList->entryCount();
+    if (!m_toldToEnd && entries > 0 && !askToDiscardEntries(this, entries)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TForm1::commitData(QSessionManager &manager) {
+    // The desktop asks each program before it ends the session, the program with it; Qt then
+    // closes the window. Asked as a close asks, where the desktop lets a program ask: Batal
+    // keeps the session, and the window with everything in it; Tutup closes the window now,
+    // as the button says, whatever the session does next. Where the desktop lets no program
+    // ask, as in a shutdown forced on every program, the window closes without a question and
+    // the entries are lost, as nothing is written anywhere.
+    const std::size_t entries = m_salesList->entryCount();
+    if (entries == 0)
+        return;
+    if (!manager.allowsInteraction()) {
+        m_toldToEnd = true;
+        return;
+    }
+    // Cancelled before the interaction is released, so that the desktop hears of it with the
+    // end of the interaction: released first, Qt would ask to interact again to tell it.
+    if (!askToDiscardEntries(this, entries)) {
+        manager.cancel();
+        return;
+    }
+    manager.release();
+    m_toldToEnd = true;
+    close();
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         watched->removeEventFilter(this);
@@ -276,7 +316,7 @@ void TForm1::BtnSimpanClick(QObject *) {
         return;
     }
     const auto &entry = std::get<sales::KeptEntry>(check);
-    m_history->push(new SaveEntryCommand(m_salesList, entry));
+    pushStep(m_history, new SaveEntryCommand(m_salesList, entry));
     showPlaceholders({Cmbomerk, CmbBulan});
     // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
     // key undoes the save.
@@ -289,7 +329,7 @@ void TForm1::BtnResetClick(QObject *) {
     EdtJumlah->setText(QString());
     // Resetting a list that holds no entry changes nothing to undo.
     if (m_salesList->Baris() > 1)
-        m_history->push(new ResetListCommand(m_salesList));
+        pushStep(m_history, new ResetListCommand(m_salesList));
     else
         m_salesList->prepare();
     Series1->clearPoints();
