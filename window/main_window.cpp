@@ -20,12 +20,14 @@
 #include "window_placement.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShowEvent>
 #include <QUndoStack>
 #include <QWindow>
@@ -137,6 +139,9 @@ TForm1::TForm1(QWidget *parent)
     connect(BtnReset, &QPushButton::clicked, this, [this] { BtnResetClick(BtnReset); });
     connect(CboPilihBulan, &DropDown::changed, this,
             [this] { CboPilihBulanChange(CboPilihBulan); });
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData);
+#endif
 }
 
 void TForm1::buildCreditLine() {
@@ -237,6 +242,41 @@ void TForm1::showEvent(QShowEvent *event) {
     if (QWindow *window = windowHandle())
         window->installEventFilter(this);
     FormShow(this);
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+    // Nothing is written anywhere: the entries go with the window, and no undo brings them back.
+    const std::size_t entries = m_salesList->entryCount();
+    if (!m_toldToEnd && entries > 0 && !askToDiscardEntries(this, entries)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TForm1::commitData(QSessionManager &manager) {
+    // The desktop asks each program before it ends the session, the program with it; Qt then
+    // closes the window. Asked as a close asks, where the desktop lets a program ask: Batal
+    // keeps the session, and the window with everything in it; Tutup closes the window now,
+    // as the button says, whatever the session does next. Where the desktop lets no program
+    // ask, as in a shutdown forced on every program, the window closes without a question and
+    // the entries are lost, as nothing is written anywhere.
+    const std::size_t entries = m_salesList->entryCount();
+    if (entries == 0)
+        return;
+    if (!manager.allowsInteraction()) {
+        m_toldToEnd = true;
+        return;
+    }
+    // Cancelled before the interaction is released, so that the desktop hears of it with the
+    // end of the interaction: released first, Qt would ask to interact again to tell it.
+    if (!askToDiscardEntries(this, entries)) {
+        manager.cancel();
+        return;
+    }
+    manager.release();
+    m_toldToEnd = true;
+    close();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {

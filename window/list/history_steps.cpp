@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_steps.h"
 
+#include "announcer.h"
+
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,8 +20,7 @@ QString stepText(const QString &step) {
 SaveEntryCommand::SaveEntryCommand(sales::SalesList *list, sales::KeptEntry entry)
     : m_list(list)
     , m_entry(std::move(entry)) {
-    const sales::SalesEntry &texts = m_entry.texts;
-    setText(stepText(u"Simpan %1, %2, %3"_s.arg(texts.brand, texts.month, texts.quantity)));
+    setText(stepText(u"Simpan "_s + Announcer::entriesNamed(m_entry.texts, 1)));
 }
 
 void SaveEntryCommand::redo() {
@@ -50,8 +51,13 @@ RemoveEntriesCommand::RemoveEntriesCommand(sales::SalesList *list,
                                            std::vector<sales::SalesList::RowSpan> runs, Kind kind)
     : m_list(list)
     , m_runs(std::move(runs)) {
-    const QString how = kind == Kind::Cut ? u"Potong"_s : u"Hapus"_s;
-    setText(stepText(u"%1 %2 entri"_s.arg(how).arg(sales::SalesList::entriesIn(m_runs))));
+    const QString how = kind == Kind::Cut ? u"Potong "_s : u"Hapus "_s;
+    if (!m_runs.empty()) {
+        const sales::SalesEntry first =
+            list->entryTexts(static_cast<std::size_t>(m_runs.front().first));
+        setText(
+            stepText(how + Announcer::entriesNamed(first, sales::SalesList::entriesIn(m_runs))));
+    }
 }
 
 void RemoveEntriesCommand::redo() {

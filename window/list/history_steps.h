@@ -42,8 +42,9 @@ private:
 
 // What removing entries does to the sales list, as a step the user can undo and do again: the
 // entries in the rows go, those below move up, and on undo each comes back to its row, without
-// a text being copied. Its text says how many went and how: "Hapus 2 entri", or "Potong 2
-// entri" for a cut, whose copy is no part of the step.
+// a text being copied. Its text says how they went and names the first, as a save's step names
+// its entry: "Hapus YAMAHA, APRIL, 2, …" with more after it, "Potong YAMAHA, APRIL, 2" for a cut
+// of that one entry, whose copy is no part of the step.
 class RemoveEntriesCommand final : public QUndoCommand {
 public:
     enum class Kind { Remove, Cut };

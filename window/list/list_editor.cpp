@@ -2,7 +2,6 @@
 #include "list_editor.h"
 
 #include "announcer.h"
-#include "history_steps.h"
 #include "list_commands.h"
 #include "message_boxes.h"
 #include "pasted_entries.h"
@@ -23,19 +22,29 @@ ListEditor::ListEditor(sales::SalesList *list, ListCommands *commands, QUndoStac
     , m_history(history)
     , m_announcer(announcer)
     , m_window(window) {
-    connect(commands, &ListCommands::removeRequested, this, [this](const Runs &runs) {
-        m_history->push(new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Remove));
-        m_announcer->announce(Announcer::removed(sales::SalesList::entriesIn(runs)));
-    });
-    connect(commands, &ListCommands::cutRequested, this, [this](const Runs &runs) {
-        m_history->push(new RemoveEntriesCommand(m_list, runs, RemoveEntriesCommand::Kind::Cut));
-        m_announcer->announce(Announcer::cut(sales::SalesList::entriesIn(runs)));
-    });
+    connect(commands, &ListCommands::removeRequested, this,
+            [this](const Runs &runs) { remove(runs, RemoveEntriesCommand::Kind::Remove); });
+    connect(commands, &ListCommands::cutRequested, this,
+            [this](const Runs &runs) { remove(runs, RemoveEntriesCommand::Kind::Cut); });
     connect(commands, &ListCommands::pasteRequested, this, &ListEditor::paste);
     connect(commands, &ListCommands::cellsCopied, this,
             [this](qsizetype rows) { m_announcer->announce(Announcer::copied(rows)); });
     connect(commands, &ListCommands::allCellsSelected, this,
             [this] { m_announcer->announce(Announcer::allSelected()); });
+    connect(commands, &ListCommands::rowsSelected, this,
+            [this](qsizetype rows) { m_announcer->announce(Announcer::rowsSelected(rows)); });
+}
+
+void ListEditor::remove(const Runs &runs, RemoveEntriesCommand::Kind kind) {
+    if (runs.empty())
+        return;
+    const std::size_t count = sales::SalesList::entriesIn(runs);
+    const sales::SalesEntry first =
+        m_list->entryTexts(static_cast<std::size_t>(runs.front().first));
+    m_history->push(new RemoveEntriesCommand(m_list, runs, kind));
+    m_announcer->announce(kind == RemoveEntriesCommand::Kind::Cut
+                              ? Announcer::cut(count, first)
+                              : Announcer::removed(count, first));
 }
 
 void ListEditor::paste() {

@@ -42,6 +42,9 @@ public:
     // The message announced last, empty before the first.
     QString message() const { return accessibleName(); }
 
+    // "HONDA, MARET, 12": an entry named as the list shows it; the first of several, followed
+    // by an ellipsis, "HONDA, MARET, 12, …".
+    static QString entriesNamed(const sales::SalesEntry &first, std::size_t entries);
     // "Disimpan: HONDA, MARET, 12"
     static QString saved(const sales::SalesEntry &entry);
     // "Grafik Total Jumlah Penjualan: MARET 12", as the chart describes itself: the total
@@ -53,12 +56,14 @@ public:
     static QString undone(const QString &step);
     // "Diulangi: Reset"
     static QString redone(const QString &step);
-    // What the list's grid did: "3 baris disalin", "Semua sel dipilih", "2 entri dihapus",
-    // "2 entri dipotong", "3 entri ditempel".
+    // What the list's grid did: "3 baris disalin", "Semua sel dipilih", "2 baris dipilih",
+    // "2 entri dihapus: YAMAHA, APRIL, 2, …", "2 entri dipotong: YAMAHA, APRIL, 2, …",
+    // "3 entri ditempel".
     static QString copied(qsizetype rows);
     static QString allSelected();
-    static QString removed(std::size_t entries);
-    static QString cut(std::size_t entries);
+    static QString rowsSelected(qsizetype rows);
+    static QString removed(std::size_t entries, const sales::SalesEntry &first);
+    static QString cut(std::size_t entries, const sales::SalesEntry &first);
     static QString pasted(std::size_t entries);
 
 private:

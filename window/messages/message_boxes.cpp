@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -88,4 +89,17 @@ void showPasteRefusal(QWidget *parent, const sales::RefusedPaste &refused) {
     if (shown != whole)
         box->setDetailedText(whole.join(u'\n'));
     box->exec();
+}
+
+bool askToDiscardEntries(QWidget *parent, std::size_t entries) {
+    QMessageBox box(QMessageBox::Question, u"Konfirmasi"_s,
+                    u"Daftar berisi %1 entri. Tutup dan buang semuanya?"_s.arg(entries),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *discard = box.addButton(u"&Tutup"_s, QMessageBox::DestructiveRole);
+    QPushButton *keep = box.addButton(u"&Batal"_s, QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == discard;
 }
