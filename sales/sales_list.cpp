@@ -89,6 +89,13 @@ std::size_t SalesList::RemovedEntries::count() const noexcept {
     return n;
 }
 
+std::size_t SalesList::RemovedEntries::heldBytes() const noexcept {
+    std::size_t bytes = 0;
+    for (const Run &run : runs)
+        bytes += run.entries.heldBytes();
+    return bytes;
+}
+
 std::vector<SalesList::RowSpan> SalesList::entryRunsIn(std::vector<RowSpan> spans) const {
     const auto entries = static_cast<int>(entryCount());
     std::vector<RowSpan> runs;

@@ -89,6 +89,8 @@ public:
     public:
         RemovedEntries() = default;
         std::size_t count() const noexcept;
+        // About how many bytes of entries and texts they hold.
+        std::size_t heldBytes() const noexcept;
 
     private:
         friend class SalesList;
@@ -115,6 +117,8 @@ public:
     class Contents {
     public:
         Contents() = default;
+        // About how many bytes of entries and texts it holds.
+        std::size_t heldBytes() const noexcept { return entries.heldBytes(); }
 
     private:
         friend class SalesList;

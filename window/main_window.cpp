@@ -316,7 +316,7 @@ void TForm1::BtnSimpanClick(QObject *) {
         return;
     }
     const auto &entry = std::get<sales::KeptEntry>(check);
-    m_history->push(new SaveEntryCommand(m_salesList, entry));
+    pushStep(m_history, new SaveEntryCommand(m_salesList, entry));
     showPlaceholders({Cmbomerk, CmbBulan});
     // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
     // key undoes the save.
@@ -329,7 +329,7 @@ void TForm1::BtnResetClick(QObject *) {
     EdtJumlah->setText(QString());
     // Resetting a list that holds no entry changes nothing to undo.
     if (m_salesList->Baris() > 1)
-        m_history->push(new ResetListCommand(m_salesList));
+        pushStep(m_history, new ResetListCommand(m_salesList));
     else
         m_salesList->prepare();
     Series1->clearPoints();

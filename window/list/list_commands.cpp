@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_commands.h"
 
+#include "clipboard_paste.h"
 #include "copied_cells.h"
 #include "sales_grid.h"
 
@@ -116,7 +117,7 @@ void ListCommands::updateActions() {
 
 void ListCommands::followClipboard() {
     const QMimeData *held = QGuiApplication::clipboard()->mimeData();
-    m_paste->setEnabled(held && held->hasText());
+    m_paste->setEnabled(held && holdsPastableFlavour(*held));
 }
 
 void ListCommands::openMenu(QPoint at, bool byKey) {

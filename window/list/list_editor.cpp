@@ -2,6 +2,9 @@
 #include "list_editor.h"
 
 #include "announcer.h"
+#include "available_memory.h"
+#include "clipboard_paste.h"
+#include "history_steps.h"
 #include "list_commands.h"
 #include "message_boxes.h"
 #include "pasted_entries.h"
@@ -9,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QUndoStack>
 
 #include <utility>
@@ -41,18 +45,28 @@ void ListEditor::remove(const Runs &runs, RemoveEntriesCommand::Kind kind) {
     const std::size_t count = sales::SalesList::entriesIn(runs);
     const sales::SalesEntry first =
         m_list->entryTexts(static_cast<std::size_t>(runs.front().first));
-    m_history->push(new RemoveEntriesCommand(m_list, runs, kind));
+    pushStep(m_history, new RemoveEntriesCommand(m_list, runs, kind));
     m_announcer->announce(kind == RemoveEntriesCommand::Kind::Cut
                               ? Announcer::cut(count, first)
                               : Announcer::removed(count, first));
 }
 
 void ListEditor::paste() {
-    const QString text = QGuiApplication::clipboard()->text();
-    sales::PasteReading read =
-        sales::readPastedEntries(text, sales::SalesList::kMaxDataRows - m_list->entryCount());
+    const QMimeData *held = QGuiApplication::clipboard()->mimeData();
+    if (!held)
+        return;
+    ClipboardPaste read = readClipboard(
+        *held, sales::SalesList::kMaxDataRows - m_list->entryCount(), availableMemory());
     if (const auto *refused = std::get_if<sales::RefusedPaste>(&read)) {
         showPasteRefusal(m_window, *refused);
+        return;
+    }
+    if (std::holds_alternative<sales::PasteTooLarge>(read)) {
+        showPasteTooLarge(m_window);
+        return;
+    }
+    if (std::holds_alternative<PasteTransferBroken>(read)) {
+        showPasteTransferBroken(m_window);
         return;
     }
     auto &entries = std::get<sales::StoredEntries>(read);
@@ -60,6 +74,6 @@ void ListEditor::paste() {
     if (entries.empty())
         return;
     const std::size_t count = entries.size();
-    m_history->push(new PasteEntriesCommand(m_list, std::move(entries)));
+    pushStep(m_history, new PasteEntriesCommand(m_list, std::move(entries)));
     m_announcer->announce(Announcer::pasted(count));
 }

@@ -25,6 +25,14 @@ void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal);
 // many more there are, and that no entry was pasted.
 void showPasteRefusal(QWidget *parent, const sales::RefusedPaste &refused);
 
+// The standard error dialog for a paste the memory cannot hold: "Teks terlalu besar untuk
+// ditempel.", and that no entry was pasted.
+void showPasteTooLarge(QWidget *parent);
+
+// The standard error dialog for a paste whose transfer from another program broke off: what
+// came is not read, and no entry was pasted.
+void showPasteTransferBroken(QWidget *parent);
+
 // The question before the window closes while the list holds `entries` entries, which closing
 // loses, as nothing is written anywhere: "Daftar berisi 12 entri. Tutup dan buang semuanya?",
 // with the buttons Tutup (close) and Batal (cancel), Batal the default and Escape's, so that no

@@ -5,6 +5,7 @@
 #include "entry_texts.h"
 #include "html_table.h"
 #include "sales_list.h"
+#include "tab_separated.h"
 #include "whole_text_tip.h"
 
 #include <QAccessible>
@@ -461,9 +462,15 @@ void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable() {
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
-    QCOMPARE(copied->formats(), (QStringList{u"text/plain"_s, u"text/html"_s}));
-    QCOMPARE(copied->html(),
-             sales::htmlTable(rows, {.headerRow = headerRow, .quantityColumn = quantityColumn}));
+    QCOMPARE(copied->formats(),
+             (QStringList{u"text/plain"_s, u"text/html"_s, u"application/x-gnumeric"_s,
+                          u"application/x-penjualan-kendaraan"_s}));
+    // Each flavour holds the cells of the text, laid out as the copy says.
+    QCOMPARE(sales::rowsOfTabSeparated(copied->text()), rows);
+    const sales::HtmlTableLayout layout{.headerRow = headerRow, .quantityColumn = quantityColumn};
+    QCOMPARE(copied->html(), QString::fromUtf8(sales::htmlTable(copied->text(), layout)));
+    QCOMPARE(copied->data(u"application/x-gnumeric"_s),
+             sales::gnumericCells(copied->text(), layout));
 }
 
 void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
