@@ -349,9 +349,13 @@ void TForm1::CboPilihBulanChange(QObject *) {
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
     // The month chosen keeps the chart's result as its description, for whoever comes back. A
-    // month taken from the open list comes back at once, and is announced with it.
+    // month taken from the open list comes back at once, and is announced with it. Where the
+    // description's change is told with its text (Qt 6.8), the screen reader says it for the
+    // drop-down that holds the focus: that is how the result is heard then, once.
     const QString result = Announcer::charted(monthName, total);
     CboPilihBulan->setAccessibleDescription(result);
-    if (!CboPilihBulan->pickedFromTheList())
+    const bool heardAsDescription =
+        Announcer::kDescriptionChangeIsTold && CboPilihBulan->hasFocus();
+    if (!CboPilihBulan->pickedFromTheList() && !heardAsDescription)
         m_announcer->announce(result);
 }

@@ -138,7 +138,7 @@ def use_the_program(orca, words):
     # The chart's result, spoken without moving to the chart.
     orca.step("Tab to Pilih Bulan", ["Tab", "Tab", "Tab"], hear=["Pilih Bulan editable combo box"])
     orca.step("Down to MARET charts it", ["Down", "Down", "Down"],
-              hear=["Grafik Total Jumlah Penjualan: MARET 12"])
+              once=["Grafik Total Jumlah Penjualan: MARET 12"])
     orca.step("where am I on the chart's month", [WHERE_AM_I],
               hear=["Pilih Bulan editable combo box", "MARET",
                     "Grafik Total Jumlah Penjualan: MARET 12"])

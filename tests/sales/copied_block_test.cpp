@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {{0, kEntries - 2, 1, 2},
                           {kEntries - 1, kEntries - 1, 1, 1},
                           {0, kEntries - 2, 0, 0}}}},
+        Case{"a_row_left_out_between_blocks_is_not_the_whole_list",
+             {{0, 0, 1, 2}, {2, kEntries - 1, 1, 2}},
+             CopiedBlock{
+                 {0, kEntries - 1, 0, 2},
+                 false,
+                 {{0, 0, 1, 2}, {2, kEntries - 1, 1, 2}, {0, 0, 0, 0}, {2, kEntries - 1, 0, 0}}}},
         Case{"a_column_alone_is_not_the_whole_list",
              {{0, kRows - 1, 2, 2}},
              CopiedBlock{{0, kRows - 1, 2, 2}, false, {}}}),

@@ -36,6 +36,10 @@ public:
     // Whether a plain message goes as an announcement event, which only a screen reader that
     // takes such events hears (Orca 48, not Orca 43): true from Qt 6.8 on.
     static constexpr bool kPlainIsAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    // Whether a change of a control's accessible description reaches a screen reader with its
+    // text, which Orca says for the control with the focus: from Qt 6.8 on (Qt 6.4 tells of
+    // the change without the text, and Orca has nothing to say of it).
+    static constexpr bool kDescriptionChangeIsTold = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
     // Shows the message to assistive technology; the same message again is announced again.
     void announce(const QString &message);

@@ -92,18 +92,19 @@ void GridKeysOnXTest::aKeyOpensTheMenuOnItsFirstCommand() {
     QRect frame;
     QTimer reader;
     connect(&reader, &QTimer::timeout, this, [&] {
-        // The item is made active once the menu's window has the focus.
+        // The item is made active as the menu's window takes the focus: from then on the menu
+        // is read with the item it has.
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || !menu->activeAction())
+        if (!menu || !menu->isVisible() || QGuiApplication::focusWindow() != menu->windowHandle())
             return;
         reader.stop();
-        active = menu->activeAction()->text();
+        active = menu->activeAction() ? menu->activeAction()->text() : QString();
         frame = menu->geometry();
         menu->close();
     });
     reader.start(5);
     QVERIFY(pressOnX({key}));
-    QTRY_VERIFY2(!reader.isActive(), "the menu opened on an item");
+    QTRY_VERIFY2(!reader.isActive(), "the menu opened and took the focus");
     // Nothing to undo yet: the first command that can act is cutting the selected entry.
     QCOMPARE(active, u"Potong"_s);
     const QRect cell = grid()->visualRect(grid()->currentIndex());

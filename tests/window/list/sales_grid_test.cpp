@@ -6,6 +6,7 @@
 #include "html_table.h"
 #include "sales_list.h"
 #include "tab_separated.h"
+#include "whole_text_tip.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -79,6 +80,7 @@ private slots:
     void cutHeaderShowsItsWholeTextInATip();
     void cutHeaderEndsInAnEllipsis();
     void longTipIsWrappedToTheScreen();
+    void aTipCutsOnlyALineItHasNoRoomFor();
 
 private:
     QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
@@ -128,8 +130,10 @@ SalesGridTest::openContextMenu(Opener opener, const QList<Qt::Key> &keys) {
     QTimer reader;
     connect(&reader, &QTimer::timeout, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        // Opened by a key, the menu makes its first item active once its window has the focus.
-        if (!menu || (opener != Opener::RightClick && !menu->activeAction()))
+        // Opened by a key, the menu makes its first item active as its window takes the focus:
+        // from then on it is read with the item it has.
+        if (!menu || (opener != Opener::RightClick &&
+                      QGuiApplication::focusWindow() != menu->windowHandle()))
             return;
         reader.stop();
         for (const QAction *item : menu->actions()) {
@@ -771,6 +775,16 @@ void SalesGridTest::longTipIsWrappedToTheScreen() {
     QVERIFY2(grid()->screen()->availableGeometry().contains(tip->frameGeometry()),
              "the tip lies within the screen");
     QToolTip::hideText();
+}
+
+// A text of as many lines as the tip has room for is shown whole; one more, and the last line
+// that fits ends in an ellipsis.
+void SalesGridTest::aTipCutsOnlyALineItHasNoRoomFor() {
+    const QFont font = QToolTip::font();
+    const int width = QFontMetrics(font).horizontalAdvance(u"KAWASAKI"_s) * 4;
+    const QString threeLines = u"HONDA\nYAMAHA\nSUZUKI"_s;
+    QCOMPARE(wrappedToWidth(threeLines, font, width, 3), threeLines);
+    QCOMPARE(wrappedToWidth(threeLines, font, width, 2), u"HONDA\nYAMAHA\u2026"_s);
 }
 
 WINDOW_TEST_MAIN(SalesGridTest)
