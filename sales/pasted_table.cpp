@@ -9,6 +9,7 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdlib>
@@ -501,12 +502,30 @@ std::optional<PasteReading> readPastedGnumericCells(QByteArrayView xml, std::siz
         return std::pair(a.row, a.column) < std::pair(b.row, b.column);
     };
     std::stable_sort(cells.begin(), cells.end(), before);
+    // The merged regions that fill the kept columns, by column, top to bottom, each found once
+    // for each row in a single pass; of regions that overlap (a sheet has none) the first.
+    std::array<std::vector<Merge>, kKeptCells> merged;
     for (Merge &merge : merges) {
+        if (merge.left < 0 || static_cast<std::size_t>(merge.left) >= kKeptCells)
+            continue;
         const GnumericCell origin{merge.top, merge.left, {}};
         const auto found = std::lower_bound(cells.begin(), cells.end(), origin, before);
         if (found != cells.end() && found->row == merge.top && found->column == merge.left)
             merge.cell = found->cell;
+        if (!merge.cell.text.isEmpty())
+            merged[static_cast<std::size_t>(merge.left)].push_back(std::move(merge));
     }
+    for (std::vector<Merge> &column : merged) {
+        std::sort(column.begin(), column.end(),
+                  [](const Merge &a, const Merge &b) { return a.top < b.top; });
+        std::vector<Merge> apart;
+        for (Merge &merge : column) {
+            if (apart.empty() || merge.top > apart.back().bottom)
+                apart.push_back(std::move(merge));
+        }
+        column = std::move(apart);
+    }
+    std::array<std::size_t, kKeptCells> nextMerge{};
     PastedRowReader reader(room);
     std::vector<PastedCell> row;
     std::vector<TableCell> kept(kKeptCells);
@@ -523,11 +542,14 @@ std::optional<PasteReading> readPastedGnumericCells(QByteArrayView xml, std::siz
             if (!at->cell.text.isEmpty())
                 written = std::max(written, at->column + 1);
         }
-        for (const Merge &merge : merges) {
-            if (merge.top < number && number <= merge.bottom && !merge.cell.text.isEmpty() &&
-                static_cast<std::size_t>(merge.left) < kKeptCells) {
-                kept[static_cast<std::size_t>(merge.left)] = merge.cell;
-                written = std::max(written, merge.left + 1);
+        for (std::size_t column = 0; column < kKeptCells; ++column) {
+            const std::vector<Merge> &regions = merged[column];
+            std::size_t &next = nextMerge[column];
+            while (next < regions.size() && regions[next].bottom < number)
+                ++next;
+            if (next < regions.size() && regions[next].top < number) {
+                kept[column] = regions[next].cell;
+                written = std::max(written, qsizetype(column) + 1);
             }
         }
         row.clear();
