@@ -319,7 +319,9 @@ void SpreadsheetsOnXTest::calcTakesTheCellsAsTypedAndGivesThemBack() {
                       u"--norestore"_s, u"--nologo"_s, u"--calc"_s},
                      environment);
     QByteArray window;
-    QVERIFY(findWindow(u"Untitled 1 - LibreOffice Calc"_s, window));
+    // xdotool takes the name as a pattern: LibreOffice 7 (Debian 12) names the window
+    // "Untitled 1 - LibreOffice Calc", later ones (Debian 13) with an em dash.
+    QVERIFY(findWindow(u"^Untitled 1 .+ LibreOffice Calc$"_s, window));
     QVERIFY(pasteAndCopyIn(window, u"text/html"_s, u"application/x-libreoffice-tsvc"_s));
     const QByteArray html = QGuiApplication::clipboard()->mimeData()->data(u"text/html"_s);
     for (const char *fixedWidth : {"<pre", "<tt", "Mono", "Courier"})
