@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -168,12 +169,19 @@ const Texts &textsOf(std::int64_t n) {
     return texts;
 }
 
-// The floor of a copy of the whole list: its texts joined in a plain loop, tabs between the
-// cells and a line break after each row, the header row first.
+// The floor of a copy of the whole list: the same text written into a string reserved for it,
+// its ready texts appended in a plain loop, tabs between the cells and a line break after each
+// row, the header row first.
 void BM_CopyFloor(benchmark::State &state) {
     const Texts &texts = textsOf(state.range(0));
+    const QString header = u"Merk Kendaraan\tBulan\tJumlah\n"_s;
+    qsizetype length = header.size();
+    for (const auto &row : texts.rows)
+        length += row[0].size() + row[1].size() + row[2].size() + 3;
     for (auto _ : state) {
-        QString joined = u"Merk Kendaraan\tBulan\tJumlah\n"_s;
+        QString joined;
+        joined.reserve(length);
+        joined += header;
         for (const auto &row : texts.rows) {
             joined += row[0];
             joined += u'\t';
@@ -183,6 +191,58 @@ void BM_CopyFloor(benchmark::State &state) {
             joined += u'\n';
         }
         benchmark::DoNotOptimize(joined.data());
+    }
+}
+
+// The HTML flavour of the whole list copied, as another program asks for it: written from the
+// copy when asked, each time. The copy itself is not measured.
+void BM_HtmlFlavour(benchmark::State &state) {
+    SavedWindow &w = windowWith("HtmlFlavour", state);
+    if (!activate(w))
+        state.SkipWithError("the window never became active");
+    w.grid->setFocus();
+    QTest::keyClick(w.grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.grid, Qt::Key_C, Qt::ControlModifier);
+    SavedWindow::catchUp();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray html = copied->data(u"text/html"_s);
+        size = html.size();
+        benchmark::DoNotOptimize(html.data());
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+    if (size < state.range(0) * 100)
+        state.SkipWithError("the HTML does not hold every entry");
+}
+
+// The floor of the HTML flavour: the same bytes, ready in pieces of a row each, appended into a
+// buffer reserved for them.
+void BM_HtmlFloor(benchmark::State &state) {
+    static std::map<std::int64_t, std::pair<QByteArrayList, qsizetype>> made;
+    auto &[rows, length] = made[state.range(0)];
+    if (rows.isEmpty()) {
+        SavedWindow w;
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(textsOf(state.range(0)).tabSeparated));
+        w.form.activateWindow();
+        QTest::qWaitForWindowActive(&w.form);
+        w.grid->setFocus();
+        QTest::keyClick(w.grid, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(w.grid, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.grid, Qt::Key_C, Qt::ControlModifier);
+        const QByteArray html = QGuiApplication::clipboard()->mimeData()->data(u"text/html"_s);
+        rows = html.split('\n');
+        length = html.size();
+    }
+    for (auto _ : state) {
+        QByteArray html;
+        html.reserve(length);
+        for (const QByteArray &row : rows) {
+            html += row;
+            html += '\n';
+        }
+        benchmark::DoNotOptimize(html.data());
     }
 }
 
@@ -321,6 +381,8 @@ BENCHMARK(BM_SelectAllAndCopy)
     ->Iterations(2)
     ->UseManualTime();
 BENCHMARK(BM_CopyFloor)->RangeMultiplier(10)->Range(1'000, 1'000'000);
+BENCHMARK(BM_HtmlFlavour)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(3);
+BENCHMARK(BM_HtmlFloor)->RangeMultiplier(10)->Range(1'000, 1'000'000);
 BENCHMARK(BM_Paste)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_PasteFloor)->RangeMultiplier(10)->Range(1'000, 1'000'000);
 BENCHMARK(BM_Removal)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Iterations(2)->UseManualTime();

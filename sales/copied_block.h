@@ -23,8 +23,9 @@ struct CellBlock {
 };
 
 // What a copy of selected cells takes from the list: the block the selection spans, and which
-// of its cells are copied. The whole list selected is copied as the whole list: its header row
-// first, then every entry with its brand.
+// of its cells are copied. A row whose every cell beside the fixed column is selected is copied
+// whole, as the entry it holds, brand first; the whole list selected is copied as the whole
+// list: its header row first, then every entry with its brand.
 struct CopiedBlock {
     CellBlock block;
     bool headerRow = false; // the whole list, with its header row
@@ -39,11 +40,12 @@ struct CopiedBlock {
     bool operator==(const CopiedBlock &) const = default;
 };
 
-// What a copy of the selected blocks takes, in a list of `rows` model rows and `columns`
-// columns that holds `entries` entries, its column `fixedColumn` a fixed one that takes no
+// What a copy of the selected blocks takes, in a list of `columns` columns whose first
+// `entries` rows hold its entries, its column `fixedColumn` a fixed one that takes no
 // selection; none when nothing is selected. The blocks may come in any order and overlap.
-// Every cell beside the fixed column selected, in one block or several, is the whole list.
-std::optional<CopiedBlock> copiedBlock(std::span<const CellBlock> selected, int rows, int columns,
+// Every cell beside the fixed column of every entry selected, in one block or several, is the
+// whole list; the empty rows after the entries are none of it.
+std::optional<CopiedBlock> copiedBlock(std::span<const CellBlock> selected, int columns,
                                        int entries, int fixedColumn);
 
 } // namespace sales

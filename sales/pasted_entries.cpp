@@ -259,6 +259,21 @@ QString PasteRefusal::messageQuoting(QStringView shown) const {
     return at;
 }
 
+std::size_t pasteReadingBytes(QStringView text) noexcept {
+    // Each line's entry in the list's store (16 bytes and the store's blocks), its brand and
+    // typed quantity as texts of their own in the table (a string and the table's hash node
+    // each), the grid's row (Qt's header keeps a section for each): 160 bytes is more than a line
+    // takes. The texts of all the lines together are no longer than the text, two bytes a
+    // character.
+    constexpr std::size_t kBytesPerLine = 160;
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    std::size_t lines = 1;
+    for (; p != end; ++p)
+        lines += *p == u'\n' || *p == u'\r';
+    return lines * kBytesPerLine + static_cast<std::size_t>(text.size()) * 2;
+}
+
 PasteReading readPastedEntries(QStringView text, std::size_t room) {
     PastedRowReader rows(room);
     // The fields of an entry are kept, the others counted.

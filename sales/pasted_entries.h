@@ -69,7 +69,12 @@ struct RefusedPaste {
     bool operator==(const RefusedPaste &) const = default;
 };
 
-using PasteReading = std::variant<StoredEntries, RefusedPaste>;
+// A paste that the memory cannot hold, refused before it was read.
+struct PasteTooLarge {
+    bool operator==(const PasteTooLarge &) const = default;
+};
+
+using PasteReading = std::variant<StoredEntries, RefusedPaste, PasteTooLarge>;
 
 // The entries a pasted text makes, in order, or the lines of it that make none. The text is
 // read as the list's copy writes it and as spreadsheets put rows on the clipboard (see
@@ -86,6 +91,11 @@ using PasteReading = std::variant<StoredEntries, RefusedPaste>;
 // pass, its entries stored as they come, compactly, ready to be appended to the list; once a
 // line is refused, the entries read are let go and the rest is only checked.
 PasteReading readPastedEntries(QStringView text, std::size_t room);
+
+// How much memory, in bytes, reading the text and adding its entries to the list may take at
+// most, told from the text alone, before anything is allocated: an entry for each line, each
+// with texts of its own, and the grid's row for it.
+std::size_t pasteReadingBytes(QStringView text) noexcept;
 
 // A cell of a pasted table (see pasted_table.h): its text as the sheet shows it, and the value
 // of a number cell.

@@ -78,6 +78,7 @@ bool SalesList::appendEntries(StoredEntries &&entries) {
         endInsertRows();
     }
     emit entriesWritten(static_cast<int>(had), static_cast<int>(had + count - 1));
+    emit entriesPutIn(static_cast<int>(had), static_cast<int>(had + count - 1));
     return true;
 }
 
@@ -86,6 +87,13 @@ std::size_t SalesList::RemovedEntries::count() const noexcept {
     for (const Run &run : runs)
         n += run.entries.size();
     return n;
+}
+
+std::size_t SalesList::RemovedEntries::heldBytes() const noexcept {
+    std::size_t bytes = 0;
+    for (const Run &run : runs)
+        bytes += run.entries.heldBytes();
+    return bytes;
 }
 
 std::vector<SalesList::RowSpan> SalesList::entryRunsIn(std::vector<RowSpan> spans) const {
@@ -141,8 +149,7 @@ void SalesList::putBack(RemovedEntries &&removed) {
     // The empty rows the entries will stand in go first, then each run comes back in its
     // place, from the top down: the rows above a run are back by then.
     keepEmptyRowsFor(entryCount() + count);
-    const auto first = static_cast<int>(removed.runs.front().first);
-    auto last = first;
+    std::vector<RowSpan> putIn;
     for (RemovedEntries::Run &run : removed.runs) {
         const auto at = static_cast<int>(run.first);
         const auto size = static_cast<int>(run.entries.size());
@@ -150,10 +157,12 @@ void SalesList::putBack(RemovedEntries &&removed) {
         m_entries.putIn(run.first, std::move(run.entries));
         m_modelRows += static_cast<std::size_t>(size);
         endInsertRows();
-        last = at + size - 1;
+        putIn.push_back({at, at + size - 1});
     }
     removed.runs.clear();
-    emit entriesWritten(first, last);
+    emit entriesWritten(putIn.front().first, putIn.back().last);
+    for (const RowSpan &run : putIn)
+        emit entriesPutIn(run.first, run.last);
 }
 
 void SalesList::keepEmptyRowsFor(std::size_t entries) {
@@ -203,6 +212,12 @@ void SalesList::restoreContents(Contents &&contents) {
     m_prepared = contents.prepared;
     m_modelRows = std::max(m_entries.size(), kDesignedDataRows);
     endResetModel();
+}
+
+SalesEntry SalesList::entryTexts(std::size_t row) const {
+    if (row >= m_entries.size())
+        return {};
+    return {m_entries.brand(row), m_entries.month(row), m_entries.quantity(row)};
 }
 
 QString SalesList::cell(int column, std::size_t row) const {

@@ -89,6 +89,8 @@ public:
     public:
         RemovedEntries() = default;
         std::size_t count() const noexcept;
+        // About how many bytes of entries and texts they hold.
+        std::size_t heldBytes() const noexcept;
 
     private:
         friend class SalesList;
@@ -115,6 +117,8 @@ public:
     class Contents {
     public:
         Contents() = default;
+        // About how many bytes of entries and texts it holds.
+        std::size_t heldBytes() const noexcept { return entries.heldBytes(); }
 
     private:
         friend class SalesList;
@@ -133,6 +137,9 @@ public:
     const StoredEntries &entries() const noexcept { return m_entries; }
     // The totals of the months over every entry.
     const MonthTotals &monthTotals() const noexcept { return m_entries.totals(); }
+
+    // The texts of data row `row`'s entry as the grid shows them; empty texts where it holds none.
+    SalesEntry entryTexts(std::size_t row) const;
 
     // The text of the cell as the grid shows it: the brand as saved, the month item's text,
     // the quantity as typed; the empty string for a cell never written or emptied, and for
@@ -154,6 +161,10 @@ signals:
     // Model rows first to last now hold entries written or put back: the rows a user would
     // look for after the change.
     void entriesWritten(int first, int last);
+    // Model rows first to last hold entries that came in together, pasted or put back where a
+    // removal took them from: the rows the user goes on to work with, where a save's entry is
+    // only the last row of the list. Told once for each run of rows, after entriesWritten().
+    void entriesPutIn(int first, int last);
 
 private:
     // Tells the views that data rows' texts changed, as drawn and as read, and with them the

@@ -26,9 +26,17 @@ std::uint32_t TextTable::add(QString text) {
     // Numbered from 0 up: a table would fill the memory with its texts long before it held
     // the 2^32 - 1 texts a number can name.
     const auto number = static_cast<std::uint32_t>(m_texts.size());
+    // A string's header and its hash node, some 64 bytes, beside the characters.
+    constexpr std::size_t kBytesPerText = 64;
+    m_bytes += kBytesPerText + static_cast<std::size_t>(text.size()) * sizeof(char16_t);
     m_numbers.insert(text, number);
     m_texts.push_back(std::move(text));
     return number;
+}
+
+std::size_t StoredEntries::heldBytes() const noexcept {
+    const std::size_t own = m_texts.use_count() == 1 ? m_texts->heldBytes() : 0;
+    return m_rows.size() * sizeof(StoredEntry) + own;
 }
 
 const QString &monthText(int month) noexcept {

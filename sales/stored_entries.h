@@ -38,12 +38,16 @@ public:
 
     const QString &text(std::uint32_t number) const noexcept { return m_texts[number]; }
     std::size_t size() const noexcept { return m_texts.size(); }
+    // About how many bytes the table takes: its texts' characters and, for each, a string and a
+    // node of the hash.
+    std::size_t heldBytes() const noexcept { return m_bytes; }
 
 private:
     std::uint32_t add(QString text);
 
     std::vector<QString> m_texts;
     QHash<QString, std::uint32_t> m_numbers;
+    std::size_t m_bytes = 0;
 };
 
 // One entry as a list keeps it: the month by its number, the brand by its number in the
@@ -79,6 +83,9 @@ public:
     const StoredEntry &operator[](std::size_t row) const noexcept { return m_rows[row]; }
     const TextTable &texts() const noexcept { return *m_texts; }
     const MonthTotals &totals() const noexcept { return m_totals; }
+    // About how many bytes these entries hold of their own: each entry, and the table of texts
+    // when no other store shares it (entries taken out of a list share the list's).
+    std::size_t heldBytes() const noexcept;
 
     // Appends an entry whose month (1 to 12) and quantity are already read; `typedQuantity` is
     // the quantity as typed, kept only when it is not the value's plain decimal form.

@@ -21,12 +21,14 @@
 #include "window_placement.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShowEvent>
 #include <QUndoStack>
 #include <QWindow>
@@ -158,6 +160,9 @@ TForm1::TForm1(QWidget *parent)
     connect(BtnReset, &QPushButton::clicked, this, [this] { BtnResetClick(BtnReset); });
     connect(CboPilihBulan, &DropDown::changed, this,
             [this] { CboPilihBulanChange(CboPilihBulan); });
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData);
+#endif
 }
 
 void TForm1::buildCreditLine() {
@@ -271,6 +276,41 @@ void TForm1::showEvent(QShowEvent *event) {
     FormShow(this);
 }
 
+void TForm1::closeEvent(QCloseEvent *event) {
+    // Nothing is written anywhere: the entries go with the window, and no undo brings them back.
+    const std::size_t entries = m_salesList->entryCount();
+    if (!m_toldToEnd && entries > 0 && !askToDiscardEntries(this, entries)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TForm1::commitData(QSessionManager &manager) {
+    // The desktop asks each program before it ends the session, the program with it; Qt then
+    // closes the window. Asked as a close asks, where the desktop lets a program ask: Batal
+    // keeps the session, and the window with everything in it; Tutup closes the window now,
+    // as the button says, whatever the session does next. Where the desktop lets no program
+    // ask, as in a shutdown forced on every program, the window closes without a question and
+    // the entries are lost, as nothing is written anywhere.
+    const std::size_t entries = m_salesList->entryCount();
+    if (entries == 0)
+        return;
+    if (!manager.allowsInteraction()) {
+        m_toldToEnd = true;
+        return;
+    }
+    // Cancelled before the interaction is released, so that the desktop hears of it with the
+    // end of the interaction: released first, Qt would ask to interact again to tell it.
+    if (!askToDiscardEntries(this, entries)) {
+        manager.cancel();
+        return;
+    }
+    manager.release();
+    m_toldToEnd = true;
+    close();
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         watched->removeEventFilter(this);
@@ -308,7 +348,7 @@ void TForm1::BtnSimpanClick(QObject *) {
         return;
     }
     const auto &entry = std::get<sales::KeptEntry>(check);
-    m_history->push(new SaveEntryCommand(m_salesList, entry));
+    pushStep(m_history, new SaveEntryCommand(m_salesList, entry));
     showPlaceholders({Cmbomerk, CmbBulan});
     // Emptied as set, not as edited: the field has no typing of its own to undo, and the undo
     // key undoes the save.
@@ -321,7 +361,7 @@ void TForm1::BtnResetClick(QObject *) {
     EdtJumlah->setText(QString());
     // Resetting a list that holds no entry changes nothing to undo.
     if (m_salesList->Baris() > 1)
-        m_history->push(new ResetListCommand(m_salesList));
+        pushStep(m_history, new ResetListCommand(m_salesList));
     else
         m_salesList->prepare();
     Series1->clearPoints();
@@ -341,9 +381,13 @@ void TForm1::CboPilihBulanChange(QObject *) {
     ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
     ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
     // The month chosen keeps the chart's result as its description, for whoever comes back. A
-    // month taken from the open list comes back at once, and is announced with it.
+    // month taken from the open list comes back at once, and is announced with it. Where the
+    // description's change is told with its text (Qt 6.8), the screen reader says it for the
+    // drop-down that holds the focus: that is how the result is heard then, once.
     const QString result = Announcer::charted(monthName, total);
     CboPilihBulan->setAccessibleDescription(result);
-    if (!CboPilihBulan->pickedFromTheList())
+    const bool heardAsDescription =
+        Announcer::kDescriptionChangeIsTold && CboPilihBulan->hasFocus();
+    if (!CboPilihBulan->pickedFromTheList() && !heardAsDescription)
         m_announcer->announce(result);
 }

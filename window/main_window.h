@@ -14,6 +14,7 @@ class OneLineField;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSessionManager;
 class QUndoStack;
 class SalesGrid;
 
@@ -48,6 +49,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Closing the window with entries in the list asks first: they are lost with it.
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -58,6 +61,9 @@ private:
     void buildCommands();    // "Tombol": Simpan and Reset
     void buildChart();       // "Grafik": the month to chart and the chart
     void fitFrameToDesignedSize();
+    // The desktop's session is ending, the program with it: asks, as a close does, where the
+    // desktop lets it ask, and cancels the end of the session when the user keeps the list.
+    void commitData(QSessionManager &manager);
     // Each drop-down back at its placeholder, "-Pilih-", in the order given: set, not picked,
     // so no change is raised and the chart stays as it is.
     void showPlaceholders(std::initializer_list<DropDown *> dropDowns);
@@ -68,6 +74,9 @@ private:
     ListCommands *m_listCommands = nullptr; // the grid's cut, copy, paste, removal and menu
     Announcer *m_announcer = nullptr;
     Announcer *m_itemAnnouncer = nullptr; // the items typed letters complete
+    // The program is told to end, by the desktop ending its session: the window closes without
+    // a question, whatever the list holds.
+    bool m_toldToEnd = false;
 
     QLabel *Label3;
     QGroupBox *GroupBox1;

@@ -8,6 +8,7 @@ a screen reader would speak, the inputs are operated from the keyboard, the butt
 their "Press" action, and everything checked is read back over the accessibility bus.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -107,6 +108,12 @@ def edit_field(combo):
         combo, lambda acc: role(acc) == pyatspi.ROLE_TEXT))
 
 
+def toolkit_version(app):
+    """The Qt version the program runs on, as a tuple of numbers."""
+    found = re.match(r"(\d+)\.(\d+)", app.get_toolkit_version() or "")
+    return tuple(int(part) for part in found.groups()) if found else (0, 0)
+
+
 def alert_of(app):
     return pyatspi.findDescendant(app, lambda acc: role(acc) == pyatspi.ROLE_ALERT)
 
@@ -116,6 +123,7 @@ class Events:
 
     def __init__(self, *types):
         self.seen = []
+        self.descriptions = []  # (source's name, the text told) of each description change
         self._listener = Atspi.EventListener.new(self._record)
         for event_type in types:
             self._listener.register(event_type)
@@ -124,12 +132,15 @@ class Events:
         try:
             self.seen.append((event.type, event.source.get_role(), event.source.get_name(),
                               event.detail1))
+            if event.type == "object:property-change:accessible-description":
+                self.descriptions.append((event.source.get_name(), event.any_data))
         except GLib.Error:  # the source went away meanwhile
             pass
 
     def clear(self):
         pump_events()
         self.seen.clear()
+        self.descriptions.clear()
 
     def wait(self, what, matches):
         return wait_for(what, lambda: next((e for e in self.seen if matches(*e)), None))
@@ -195,7 +206,8 @@ def give_keyboard_focus(title):
 def exercise(app):
     window = find(app, pyatspi.ROLE_FRAME, "Form1")
     give_keyboard_focus("Form1")
-    events = Events("object:state-changed:showing", "object:state-changed:focused")
+    events = Events("object:state-changed:showing", "object:state-changed:focused",
+                    "object:property-change:accessible-description")
     check("the window's description", fresh(window).description, "Penjualan Kendaraan")
 
     brand = find(window, pyatspi.ROLE_COMBO_BOX, "Merk Kendaraan")
@@ -267,10 +279,20 @@ def exercise(app):
         wait_for("the chart's description of March", lambda: fresh(chart).description == expected)
     finally:
         print("chart description:", repr(fresh(chart).description))
-    # The result is announced, and the month drop-down keeps it as its description.
-    events.wait("the chart's notification", lambda kind, role, name, shown:
-                kind == "object:state-changed:showing" and role == pyatspi.ROLE_NOTIFICATION
-                and shown == 1 and name == expected)
+    # The month drop-down keeps the result as its description. Qt 6.4 tells of the change
+    # without its text, and the result is announced as a notification; from Qt 6.8 on the
+    # change comes with its text, which a screen reader says for the focus, and the result is
+    # not announced a second time.
+    if toolkit_version(app) >= (6, 8):
+        wait_for("the chart month's description told with its text",
+                 lambda: ("Pilih Bulan", expected) in events.descriptions)
+        pump_events()
+        check("the chart's notifications", [e for e in events.seen if e[1] ==
+                                            pyatspi.ROLE_NOTIFICATION and e[2] == expected], [])
+    else:
+        events.wait("the chart's notification", lambda kind, role, name, shown:
+                    kind == "object:state-changed:showing" and role == pyatspi.ROLE_NOTIFICATION
+                    and shown == 1 and name == expected)
     check("the chart month's description", fresh(chart_month).description, expected)
     check("what is focused after the chart", focused_objects(app), ["combo box 'Pilih Bulan'"])
 

@@ -38,12 +38,12 @@ class Words:
         self.window_again = [] if newer else ["Form1 frame", "Penjualan Kendaraan"]
         self._alert_text = not newer
 
-    def alert(self, text):
+    def alert(self, text, focused="OK"):
         """What is heard as a message box comes up: Orca 43 says it and its text. Orca 48 says
         them only when it takes the box's window activation for news; on a busy machine it has
         made the box its active window by then (looking for it as it handles the key that
         opened the box) and says the box's focused button alone, or with the box's role."""
-        return ["alert", text] if self._alert_text else [f"OK {self.button}"]
+        return ["alert", text] if self._alert_text else [f"{focused} {self.button}"]
 
 
 def orca_version():
@@ -141,7 +141,7 @@ def use_the_program(orca, words):
     # The chart's result, spoken without moving to the chart.
     orca.step("Tab to Pilih Bulan", ["Tab", "Tab", "Tab"], hear=["Pilih Bulan editable combo box"])
     orca.step("Down to MARET charts it", ["Down", "Down", "Down"],
-              hear=["Grafik Total Jumlah Penjualan: MARET 12"])
+              once=["Grafik Total Jumlah Penjualan: MARET 12"])
     orca.step("where am I on the chart's month", [WHERE_AM_I],
               hear=["Pilih Bulan editable combo box", "MARET",
                     "Grafik Total Jumlah Penjualan: MARET 12"])
@@ -279,6 +279,38 @@ def use_the_inputs_menus_and_review(orca, words):
               hear=["Rincian: '" + "9" * 60 + "x' is not a valid integer value."])
     orca.step("Space hides them", ["space"], hear=["Rincian disembunyikan"])
     orca.step("Enter presses OK", ["Return"], hear=words.window_again + [f"Simpan {button}"])
+    orca.step("back to Merk Kendaraan", ["shift+Tab"] * 4,
+              hear=["Merk Kendaraan editable combo box"])
+
+
+def keep_entries_whole(orca, words):
+    """The list keeps entries whole: rows selected with Shift are told, a cut and a removal name
+    the first entry they took, their undo puts the entries back selected, and closing the
+    window while the list holds entries asks first. The list holds one entry here, HONDA,
+    MARET, 12, and the clipboard the whole list as Ctrl+A and Ctrl+C copied it; the focus is
+    on Merk Kendaraan."""
+    button = words.button
+    orca.step("Tab to the grid", ["Tab", "Tab", "Tab"], hear=["Daftar Penjualan"])
+    orca.step("Ctrl+V pastes the entry again", ["ctrl+v"], once=["1 entri ditempel"])
+    # The pasted row is selected; Shift and Up go on by rows, told once Shift is let go.
+    orca.step("Shift+Up selects both rows", ["shift+Up"], once=["2 baris dipilih"])
+    orca.step("Ctrl+X cuts them, named", ["ctrl+x"], once=["2 entri dipotong: HONDA, MARET, 12"])
+    orca.step("Ctrl+Z puts them back", ["ctrl+z"],
+              once=["Diurungkan: Potong HONDA, MARET, 12"])
+    # Put back, they are the selection: Delete takes out the same two.
+    orca.step("Delete removes them, named", ["Delete"],
+              once=["2 entri dihapus: HONDA, MARET, 12"])
+    orca.step("Ctrl+Z puts them back again", ["ctrl+z"],
+              once=["Diurungkan: Hapus HONDA, MARET, 12"])
+    # Closing the window would lose them: it asks first, Batal the button it starts on.
+    orca.step("Alt+F4 asks first", ["alt+F4"],
+              hear=words.alert("Daftar berisi 2 entri.", focused="Batal") + [f"Batal {button}"])
+    orca.step("Escape keeps the window", ["Escape"],
+              hear=words.window_again + ["HONDA", "MARET", "12"], never=["Tutup"])
+    # Emptied, the list closes at once when the test ends.
+    orca.step("Tab to Simpan", ["Tab"], hear=[f"Simpan {button}"])
+    orca.step("Tab to Reset", ["Tab"], hear=[f"Reset {button}"])
+    orca.step("Enter on Reset", ["Return"], hear=["Daftar Penjualan dikosongkan"])
 
 
 def main():
@@ -299,6 +331,7 @@ def main():
             print(f"Orca {'.'.join(map(str, words.version))}", flush=True)
             use_the_program(orca, words)
             use_the_inputs_menus_and_review(orca, words)
+            keep_entries_whole(orca, words)
             status = session.close_program()
         except (Failure, Deaf) as failure:
             for fault in orca.faults:

@@ -30,9 +30,9 @@ void PrintTo(const Case &c, std::ostream *os) {
 
 class CopiedBlocks : public testing::TestWithParam<Case> {};
 
-TEST_P(CopiedBlocks, TakeTheSpanOfTheSelectionAndOnlyItsCells) {
+TEST_P(CopiedBlocks, TakeTheSpanOfTheSelectionAndOnlyItsCellsWithTheBrandsOfWholeRows) {
     const Case &c = GetParam();
-    EXPECT_EQ(sales::copiedBlock(c.selected, kRows, kColumns, kEntries, kFixedColumn), c.copied);
+    EXPECT_EQ(sales::copiedBlock(c.selected, kColumns, kEntries, kFixedColumn), c.copied);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,22 +40,44 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"nothing_selected", {}, std::nullopt},
         Case{"one_cell", {{2, 2, 1, 1}}, CopiedBlock{{2, 2, 1, 1}, false, {}}},
-        Case{"one_block", {{1, 3, 1, 2}}, CopiedBlock{{1, 3, 1, 2}, false, {}}},
+        Case{"one_block", {{1, 3, 2, 2}}, CopiedBlock{{1, 3, 2, 2}, false, {}}},
         Case{"rows_past_the_entries", {{3, 5, 2, 2}}, CopiedBlock{{3, 5, 2, 2}, false, {}}},
         Case{"split_selection_copies_its_cells_alone",
              {{3, 3, 2, 2}, {0, 0, 1, 1}},
              CopiedBlock{{0, 3, 1, 2}, false, {{3, 3, 2, 2}, {0, 0, 1, 1}}}},
+        // A row selected beside its brand is its whole entry, brand first.
+        Case{"whole_rows_copy_their_brands", {{1, 2, 1, 2}}, CopiedBlock{{1, 2, 0, 2}, false, {}}},
+        Case{"whole_rows_in_blocks_side_by_side",
+             {{1, 2, 1, 1}, {1, 2, 2, 2}},
+             CopiedBlock{{1, 2, 0, 2}, false, {}}},
+        Case{"whole_rows_beside_rows_of_single_cells",
+             {{0, 1, 1, 1}, {1, 2, 2, 2}},
+             CopiedBlock{{0, 2, 0, 2}, false, {{0, 1, 1, 1}, {1, 2, 2, 2}, {1, 1, 0, 0}}}},
+        Case{"whole_rows_reaching_past_the_entries",
+             {{3, 5, 1, 2}},
+             CopiedBlock{{3, 5, 0, 2}, false, {}}},
+        Case{"every_entry_in_one_block_is_the_whole_list",
+             {{0, kEntries - 1, 1, 2}},
+             CopiedBlock{{0, kEntries - 1, 0, kColumns - 1}, true, {}}},
         Case{"every_cell_in_one_block_is_the_whole_list",
              {{0, kRows - 1, 1, 2}},
              CopiedBlock{{0, kEntries - 1, 0, kColumns - 1}, true, {}}},
-        Case{"every_cell_in_blocks_that_overlap_is_the_whole_list",
+        Case{"every_entry_in_blocks_that_overlap_is_the_whole_list",
              {{3, 5, 1, 2}, {0, 3, 1, 1}, {0, 2, 2, 2}},
              CopiedBlock{{0, kEntries - 1, 0, kColumns - 1}, true, {}}},
         Case{"one_cell_short_of_the_whole_list",
-             {{0, kRows - 2, 1, 2}, {kRows - 1, kRows - 1, 1, 1}},
-             CopiedBlock{{0, kRows - 1, 1, 2},
+             {{0, kEntries - 2, 1, 2}, {kEntries - 1, kEntries - 1, 1, 1}},
+             CopiedBlock{{0, kEntries - 1, 0, 2},
                          false,
-                         {{0, kRows - 2, 1, 2}, {kRows - 1, kRows - 1, 1, 1}}}},
+                         {{0, kEntries - 2, 1, 2},
+                          {kEntries - 1, kEntries - 1, 1, 1},
+                          {0, kEntries - 2, 0, 0}}}},
+        Case{"a_row_left_out_between_blocks_is_not_the_whole_list",
+             {{0, 0, 1, 2}, {2, kEntries - 1, 1, 2}},
+             CopiedBlock{
+                 {0, kEntries - 1, 0, 2},
+                 false,
+                 {{0, 0, 1, 2}, {2, kEntries - 1, 1, 2}, {0, 0, 0, 0}, {2, kEntries - 1, 0, 0}}}},
         Case{"a_column_alone_is_not_the_whole_list",
              {{0, kRows - 1, 2, 2}},
              CopiedBlock{{0, kRows - 1, 2, 2}, false, {}}}),

@@ -240,10 +240,8 @@ TEST(PastedEntries, EveryBadLineIsFoundAndTheFirstTenAreNamed) {
 // is counted without a field kept for each.
 TEST(PastedEntries, ALongFieldIsQuotedByItsEnds) {
     const QString quantity = u"1"_s + QString(10'000'000, u'2') + u"x"_s;
-    // Held by value: std::get of the temporary reading gives a reference into it, which dies
-    // with the statement.
-    const RefusedPaste refused =
-        std::get<RefusedPaste>(readPastedEntries(u"HONDA\tMEI\t"_s + quantity, 10));
+    const PasteReading read = readPastedEntries(u"HONDA\tMEI\t"_s + quantity, 10);
+    const auto &refused = std::get<RefusedPaste>(read);
     ASSERT_EQ(refused.named.size(), 1u);
     const QString &field = refused.named.front().field;
     EXPECT_EQ(field.size(), PasteRefusal::kLongestQuoted + 1);

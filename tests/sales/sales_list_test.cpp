@@ -333,12 +333,27 @@ TEST(SalesList, RemovalAndPutBackTellWhereTheEntriesAre) {
     const TotalsRecount recount(list);
     fill(list, 9);
     QSignalSpy written(&list, &SalesList::entriesWritten);
+    QSignalSpy putIn(&list, &SalesList::entriesPutIn);
     SalesList::RemovedEntries removed = list.removeEntries({{6, 7}, {2, 3}});
     EXPECT_EQ(written.count(), 0) << "a removal writes no entry";
+    EXPECT_EQ(putIn.count(), 0);
     list.putBack(std::move(removed));
     ASSERT_EQ(written.count(), 1);
     EXPECT_EQ(written[0][0].toInt(), 2);
     EXPECT_EQ(written[0][1].toInt(), 7);
+    // Each run where it stands again, and not the rows between them, which stayed.
+    ASSERT_EQ(putIn.count(), 2);
+    EXPECT_EQ(putIn[0], (QList<QVariant>{2, 3}));
+    EXPECT_EQ(putIn[1], (QList<QVariant>{6, 7}));
+}
+
+TEST(SalesList, ASaveIsNoEntryPutIn) {
+    SalesList list;
+    fill(list, 0);
+    QSignalSpy putIn(&list, &SalesList::entriesPutIn);
+    writeTexts(list, {s(u"HONDA"), s(u"MEI"), s(u"1")});
+    EXPECT_EQ(list.entryCount(), 1u);
+    EXPECT_EQ(putIn.count(), 0);
 }
 
 struct AppendCase {
@@ -367,6 +382,7 @@ TEST_P(Appending, FillsTheDesignedRowsThenGrowsByTheRestAtOnce) {
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
     QSignalSpy written(&list, &SalesList::entriesWritten);
+    QSignalSpy putIn(&list, &SalesList::entriesPutIn);
 
     EXPECT_TRUE(list.appendEntries(std::move(entries)));
     EXPECT_EQ(quantitiesOf(list), s(c.listed));
@@ -384,8 +400,11 @@ TEST_P(Appending, FillsTheDesignedRowsThenGrowsByTheRestAtOnce) {
         ASSERT_EQ(written.count(), 1);
         EXPECT_EQ(written[0][0].toInt(), c.entries);
         EXPECT_EQ(written[0][1].toInt(), c.entries + c.appended - 1);
+        ASSERT_EQ(putIn.count(), 1);
+        EXPECT_EQ(putIn[0], written[0]);
     } else {
         EXPECT_EQ(written.count(), 0);
+        EXPECT_EQ(putIn.count(), 0);
     }
 }
 

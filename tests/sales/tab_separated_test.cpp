@@ -172,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{
             "quoted_cell_at_the_end_of_the_text", s(u"A\t\"B\nC\""), {{s(u"A"), s(u"B\nC")}}, {1}},
         ReadCase{"quoted_empty_cells", s(u"\"\"\t\"\"\n"), {{QString(), QString()}}, {1}},
+        ReadCase{"quoted_cells_ending_cr_lf_and_cr_lines",
+                 s(u"A\t\"B\nC\"\r\n\"D\"\rE\n"),
+                 {{s(u"A"), s(u"B\nC")}, {s(u"D")}, {s(u"E")}},
+                 {1, 3, 4}},
         // Spreadsheets quote a cell only when it needs it: a quote that does not end its cell
         // closes nothing, and the cell is taken as written.
         ReadCase{"text_after_the_closing_quote_as_written",

@@ -147,6 +147,14 @@ private:
     Announcer *itemAnnouncer() const { return form()->findChild<Announcer *>(u"plainAnnouncer"_s); }
     // Charts the month by the arrow keys, from the placeholder, as a user does without the list.
     [[nodiscard]] bool chartByArrowKeys(int month);
+    // What a screen reader is told of a month charted by the arrow keys, the focus on the chart's
+    // drop-down: the announcement, or, where a description's change is told with its text
+    // (Qt 6.8), the drop-down's new description, which is then announced no more.
+    QString toldOfTheChart() const {
+        return Announcer::kDescriptionChangeIsTold
+                   ? accessibleOf(dropDown(u"CboPilihBulan"_s))->text(QAccessible::Description)
+                   : announcer()->message();
+    }
 };
 
 void AccessibilityTest::onlyTheControlWithTheKeyboardFocusIsFocused() {
@@ -475,9 +483,9 @@ void AccessibilityTest::saveResetAndChartAreAnnounced() {
     QCOMPARE(told->message(), u"Disimpan: YAMAHA, MARET, +4"_s);
 
     QVERIFY(chartByArrowKeys(3));
-    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: MARET 16"_s);
+    QCOMPARE(toldOfTheChart(), u"Grafik Total Jumlah Penjualan: MARET 16"_s);
     QVERIFY(chartByArrowKeys(7));
-    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: JULI 0"_s);
+    QCOMPARE(toldOfTheChart(), u"Grafik Total Jumlah Penjualan: JULI 0"_s);
 
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QCOMPARE(told->message(), u"Daftar Penjualan dikosongkan"_s);
@@ -548,18 +556,19 @@ void AccessibilityTest::aCommandThatFailsAnnouncesNothing() {
     QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
     QVERIFY(chartByArrowKeys(3));
     const QString charted = u"Grafik Total Jumlah Penjualan: MARET 12"_s;
-    QCOMPARE(told->message(), charted);
+    QCOMPARE(toldOfTheChart(), charted);
+    const QString toldLast = told->message();
     QVERIFY(fillEntry(form(), 1, 4, u"abc"_s));
     const auto failed = answerMessageBox(
         [&] { QTest::mouseClick(control<QPushButton>(u"BtnSimpan"_s), Qt::LeftButton); });
     QVERIFY(failed);
     QCOMPARE(failed->text, u"'abc' is not a valid integer value."_s);
-    QCOMPARE(told->message(), charted);
+    QCOMPARE(told->message(), toldLast);
     DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), charted);
     QVERIFY(giveKeyboardTo(form()));
     QVERIFY(chartByArrowKeys(4));
-    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: APRIL 0"_s);
+    QCOMPARE(toldOfTheChart(), u"Grafik Total Jumlah Penjualan: APRIL 0"_s);
 }
 
 bool AccessibilityTest::chartByArrowKeys(int month) {
@@ -653,9 +662,13 @@ void AccessibilityTest::aMonthTakenFromTheListIsToldOnceByTheDropDown() {
     QCOMPARE(accessibleOf(chartMonth)->text(QAccessible::Description), result);
     QCOMPARE(QApplication::focusWidget(), chartMonth);
     QCOMPARE(announcer()->message(), QString());
-    // By the arrow keys the focus stays where it is: the result is announced.
+    // By the arrow keys the focus stays where it is: the result is announced, or, where a
+    // description's change is told with its text, heard as the drop-down's new description
+    // alone, not a second time as an announcement.
     QVERIFY(press(Qt::Key_Down));
-    QCOMPARE(announcer()->message(), u"Grafik Total Jumlah Penjualan: APRIL 0"_s);
+    QCOMPARE(toldOfTheChart(), u"Grafik Total Jumlah Penjualan: APRIL 0"_s);
+    if constexpr (Announcer::kDescriptionChangeIsTold)
+        QCOMPARE(announcer()->message(), QString());
 }
 
 // Coming by Tab into a Jumlah that holds a text, the focus selects it; a screen reader is told of

@@ -178,6 +178,8 @@ void BadInputTest::tooLongAQuantityIsElidedInTheBoxAndGivenWholeInItsDetails_dat
         << QString(kLongest, u'9') << u"'999"_s << u"999"_s + tail;
     QTest::newRow("digits and blanks, which a box would wrap")
         << u"1 "_s.repeated(2000) << u"'1 1"_s << u"1 "_s + tail;
+    // Wide letters, far fewer of them than the box has pixels for its quote.
+    QTest::newRow("wide letters") << QString(200, u'W') << u"'WWW"_s << u"WWW"_s + tail;
     QTest::newRow("many lines") << u"7\n"_s.repeated(100) + u"8"_s << u"'7 7"_s << u"7 8"_s + tail;
 }
 

@@ -15,8 +15,20 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// How the user answers the question before a close.
+enum class CloseAnswer { None, Escape, Return, ClickBatal, ClickTutup, AltT };
+
+} // namespace
+
+Q_DECLARE_METATYPE(CloseAnswer)
 
 class MainWindowTest : public WindowTestCase {
     Q_OBJECT
@@ -33,6 +45,8 @@ private slots:
     void gridHasTheDesignedCellsAndFixedColumn();
     void gridCellsCannotBeEdited();
     void everyShowPreparesTheListAgain();
+    void closingWithEntriesAsksFirst_data();
+    void closingWithEntriesAsksFirst();
 };
 
 void MainWindowTest::rightAfterStart() {
@@ -222,6 +236,103 @@ void MainWindowTest::everyShowPreparesTheListAgain() {
     QVERIFY(QTest::qWaitForWindowExposed(form()));
     QCOMPARE(list->Baris(), 1u);
     QVERIFY(list->cell(0, 1).isEmpty());
+}
+
+void MainWindowTest::closingWithEntriesAsksFirst_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<CloseAnswer>("answer");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("an empty list closes at once") << 0 << CloseAnswer::None << true;
+    QTest::newRow("Escape keeps it") << 12 << CloseAnswer::Escape << false;
+    QTest::newRow("Return keeps it, Batal the default") << 12 << CloseAnswer::Return << false;
+    QTest::newRow("Batal keeps it") << 12 << CloseAnswer::ClickBatal << false;
+    QTest::newRow("Tutup closes") << 12 << CloseAnswer::ClickTutup << true;
+    QTest::newRow("Alt+T closes") << 1 << CloseAnswer::AltT << true;
+}
+
+void MainWindowTest::closingWithEntriesAsksFirst() {
+    QFETCH(int, entries);
+    QFETCH(CloseAnswer, answer);
+    QFETCH(bool, closes);
+    for (int i = 1; i <= entries; ++i)
+        writeTexts(form()->salesListForTesting(), {u"HONDA"_s, u"MEI"_s, QString::number(i)});
+
+    bool asked = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+    bool closed = false;
+    // Closed as the window system closes it; the box is answered once it has the keyboard.
+    answerMessageBox([&] { closed = form()->windowHandle()->close(); }, Answer::PressReturn,
+                     [&](QMessageBox *box) {
+                         asked = true;
+                         title = box->windowTitle();
+                         text = box->text();
+                         icon = box->icon();
+                         for (const QAbstractButton *button : box->buttons())
+                             buttons.append(button->text());
+                         std::sort(buttons.begin(), buttons.end());
+                         defaultButton =
+                             box->defaultButton() ? box->defaultButton()->text() : u""_s;
+                         escapeButton = box->escapeButton() ? box->escapeButton()->text() : u""_s;
+                         // Keys to the box itself: sent through its window, as from the
+                         // window system, the box's event loop under Wine waits half a minute
+                         // for another event once the box has closed.
+                         const auto button = [&](const QString &name) {
+                             for (QAbstractButton *b : box->buttons()) {
+                                 if (b->text() == name)
+                                     return b;
+                             }
+                             return static_cast<QAbstractButton *>(nullptr);
+                         };
+                         switch (answer) {
+                         case CloseAnswer::None:
+                             break;
+                         case CloseAnswer::Escape:
+                             QTest::keyClick(box, Qt::Key_Escape);
+                             break;
+                         case CloseAnswer::Return:
+                             QTest::keyClick(box, Qt::Key_Return);
+                             break;
+                         case CloseAnswer::ClickBatal:
+                             QTest::mouseClick(button(u"&Batal"_s), Qt::LeftButton);
+                             break;
+                         case CloseAnswer::ClickTutup:
+                             QTest::mouseClick(button(u"&Tutup"_s), Qt::LeftButton);
+                             break;
+                         case CloseAnswer::AltT:
+                             QTest::keyClick(box, Qt::Key_T, Qt::AltModifier);
+                             break;
+                         }
+                         // A button's key clicks it once it has shown itself pressed. The box's
+                         // own event loop is told to end while this one waits: on Windows it
+                         // waits on for the next event, which is posted here.
+                         QTRY_VERIFY(!box->isVisible());
+                         QMetaObject::invokeMethod(
+                             qApp, [] {}, Qt::QueuedConnection);
+                     });
+    QCOMPARE(asked, entries > 0);
+    QCOMPARE(closed, closes);
+    QCOMPARE(form()->isVisible(), !closes);
+    QCOMPARE(form()->salesList().entryCount(), std::size_t(entries));
+    if (!asked)
+        return;
+    QCOMPARE(title, u"Konfirmasi"_s);
+    QCOMPARE(text, u"Daftar berisi %1 entri. Tutup dan buang semuanya?"_s.arg(entries));
+    QCOMPARE(icon, QMessageBox::Question);
+    QCOMPARE(buttons, (QStringList{u"&Batal"_s, u"&Tutup"_s}));
+    QCOMPARE(defaultButton, u"&Batal"_s);
+    QCOMPARE(escapeButton, u"&Batal"_s);
+    if (!closes) {
+        // Kept, the window goes on as it was: the keys are back in it.
+        QVERIFY(giveKeyboardTo(form()));
+        QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
+        QCOMPARE(form()->salesList().entryCount(), std::size_t(entries + 1));
+    }
 }
 
 WINDOW_TEST_MAIN(MainWindowTest)

@@ -4,7 +4,9 @@
 
 #include "bar_chart.h"
 #include "drop_down.h"
+#include "entry_check.h"
 #include "entry_texts.h"
+#include "history_steps.h"
 #include "sales_list.h"
 
 #include <QAction>
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <variant>
+
 using namespace Qt::Literals::StringLiterals;
 
 class UndoTest : public WindowTestCase {
@@ -31,6 +35,8 @@ private slots:
     void everyKeyOfTheDesktopUndoesAndRedoes();
     void aFreshWindowHasNothingToUndo();
     void aRefusedEntryIsNoStep();
+    void aResetOfTheEmptyListLeavesTheStepsAsTheyWere();
+    void aSaveTakesBackOnlyWhatItWrote();
     void undoLeavesTheInputsAndTheChart();
     void theKeysWorkFromTheInputsToo();
     void onlyTheLastHundredStepsAreKept();
@@ -192,6 +198,34 @@ void UndoTest::aRefusedEntryIsNoStep() {
     control<QWidget>(u"BtnSimpan"_s)->setFocus();
     QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), QStringList(4, u"||"_s));
+}
+
+// A reset of a list that holds no entry changes nothing, and takes nothing from the history: the
+// save undone before it can still be done again.
+void UndoTest::aResetOfTheEmptyListLeavesTheStepsAsTheyWere() {
+    QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
+    control<QWidget>(u"BtnSimpan"_s)->setFocus();
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(baris(), 1u);
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QVERIFY(press(QKeySequence::Redo));
+    QCOMPARE(listed(), (QStringList{u"HONDA|MARET|5"_s, u"||"_s, u"||"_s, u"||"_s}));
+}
+
+// A save's step that the list did not take (the list had no room for it, or was not ready)
+// takes nothing back when undone: the entries written since stay.
+void UndoTest::aSaveTakesBackOnlyWhatItWrote() {
+    sales::SalesList list; // not prepared yet: it takes no entry
+    const sales::EntryCheck checked = sales::checkInputs({1, u"HONDA"_s, 3, u"5"_s});
+    QVERIFY(std::holds_alternative<sales::KeptEntry>(checked));
+    SaveEntryCommand save(&list, std::get<sales::KeptEntry>(checked));
+    save.redo();
+    QCOMPARE(list.entryCount(), 0u);
+    list.prepare();
+    QVERIFY(writeTexts(list, {u"YAMAHA"_s, u"MEI"_s, u"7"_s}));
+    save.undo();
+    QCOMPARE(list.entryCount(), 1u);
+    QCOMPARE(list.monthTotals().of(5), 7);
 }
 
 // Undo and redo change the list alone: what the inputs hold and what the chart shows stay.

@@ -19,25 +19,31 @@
 #include <memory>
 #include <optional>
 
-// From Qt 6.7 on, QTRY_VERIFY and QTRY_COMPARE take their timeout as a std::chrono duration
-// and narrow its count, a long, to int in the code they expand into: a -Wconversion warning in
-// every test that waits, though the narrowing is Qt's. The macros are wrapped so that this one
-// warning is off within their expansion alone.
+// From Qt 6.7 on, the QTRY_ macros take their timeout as a std::chrono duration and narrow its
+// count, a long, to int in the code they expand into: a -Wconversion warning in every test that
+// waits, though the narrowing is Qt's. The macros the tests use are made anew from Qt's own
+// QTRY_IMPL, as Qt makes them, with this one warning off within their expansion alone.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0) && defined(__GNUC__)
 #define WITHOUT_QTS_NARROWING(...)                                                                 \
     do {                                                                                           \
         _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wconversion\"")          \
-            __VA_ARGS__;                                                                           \
-        _Pragma("GCC diagnostic pop")                                                              \
+            __VA_ARGS__ _Pragma("GCC diagnostic pop")                                              \
     } while (false)
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#define QTRY_VERIFY_WITH_TIMEOUT(expr, timeout)                                                    \
+    WITHOUT_QTS_NARROWING(QTRY_IMPL(expr, timeout) QVERIFY(expr);)
 #undef QTRY_VERIFY
-#define QTRY_VERIFY(expr) WITHOUT_QTS_NARROWING(QTRY_VERIFY_WITH_TIMEOUT(expr, 5s))
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, 5s)
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#define QTRY_VERIFY2_WITH_TIMEOUT(expr, message, timeout)                                          \
+    WITHOUT_QTS_NARROWING(QTRY_IMPL(expr, timeout) QVERIFY2(expr, message);)
 #undef QTRY_VERIFY2
-#define QTRY_VERIFY2(expr, message)                                                                \
-    WITHOUT_QTS_NARROWING(QTRY_VERIFY2_WITH_TIMEOUT(expr, message, 5s))
+#define QTRY_VERIFY2(expr, message) QTRY_VERIFY2_WITH_TIMEOUT(expr, message, 5s)
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#define QTRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)                                         \
+    WITHOUT_QTS_NARROWING(QTRY_IMPL((expr) == (expected), timeout) QCOMPARE(expr, expected);)
 #undef QTRY_COMPARE
-#define QTRY_COMPARE(expr, expected)                                                               \
-    WITHOUT_QTS_NARROWING(QTRY_COMPARE_WITH_TIMEOUT(expr, expected, 5s))
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, 5s)
 #endif
 
 class Announcer;

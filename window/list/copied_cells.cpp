@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "copied_cells.h"
 
-#include "tab_separated.h"
+#include "clipboard_paste.h"
 
 #include <utility>
 
@@ -20,16 +20,17 @@ CopiedCells::CopiedCells(QString text, qsizetype rowCount, sales::HtmlTableLayou
     , m_rowCount(rowCount) {}
 
 QStringList CopiedCells::formats() const {
-    return {kPlainText, kHtml};
+    return {kPlainText, kHtml, kGnumericFormat, kOwnCopyFormat};
 }
 
 QVariant CopiedCells::retrieveData(const QString &mimeType, QMetaType type) const {
     if (mimeType == kPlainText)
         return m_text;
-    if (mimeType == kHtml) {
-        if (!m_html)
-            m_html = sales::htmlTable(sales::rowsOfTabSeparated(m_text), m_layout);
-        return *m_html;
-    }
+    if (mimeType == kHtml)
+        return sales::htmlTable(m_text, m_layout);
+    if (mimeType == kGnumericFormat)
+        return sales::gnumericCells(m_text, m_layout);
+    if (mimeType == kOwnCopyFormat)
+        return m_text.toUtf8();
     return QMimeData::retrieveData(mimeType, type);
 }

@@ -7,20 +7,21 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
-// Cells of the list as a copy puts them on the clipboard, in two flavours: tab-separated
-// lines, which editors and mail read, and an HTML table, which spreadsheets and browsers take
-// instead. The lines are written at once, as a copy always wrote them, and are all it holds;
-// the table is made from them only when a receiver first asks for it, so that a copy that is
-// only pasted as text costs no more time or memory than the text.
+// Cells of the list as a copy puts them on the clipboard, in several flavours: tab-separated
+// lines, which editors and mail read; an HTML table, which spreadsheets and browsers take
+// instead; Gnumeric's own cell region, which Gnumeric takes before either; and the program's
+// own mark, by which a paste knows its own copy. The lines are written at once, as a copy
+// always wrote them, and are all it holds: each other flavour is written from them when a
+// receiver asks for it and handed over, kept by nothing here, so that a copy that is only
+// pasted as text costs no more time or memory than the text, and one pasted into a spreadsheet
+// holds no more once the spreadsheet has it.
 class CopiedCells final : public QMimeData {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CopiedCells)
 
 public:
-    // The cells as tab-separated lines (see sales::tabSeparated()), `rowCount` rows of them
-    // below any header row.
+    // The cells as tab-separated lines (see sales::tabSeparatedCells()), `rowCount` rows of
+    // them below any header row.
     CopiedCells(QString text, qsizetype rowCount, sales::HtmlTableLayout layout);
 
     QStringList formats() const override;
@@ -34,5 +35,4 @@ private:
     QString m_text;
     sales::HtmlTableLayout m_layout;
     qsizetype m_rowCount;
-    mutable std::optional<QString> m_html;
 };

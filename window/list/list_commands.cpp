@@ -2,6 +2,7 @@
 #include "list_commands.h"
 
 #include "anchored_menu.h"
+#include "clipboard_paste.h"
 #include "copied_cells.h"
 #include "sales_grid.h"
 
@@ -49,11 +50,14 @@ ListCommands::ListCommands(SalesGrid *grid, sales::SalesList *list)
         emit allCellsSelected();
     });
     connect(grid, &SalesGrid::menuRequested, this, &ListCommands::openMenu);
+    connect(grid, &SalesGrid::selectionSettled, this, &ListCommands::rowsSelected);
 
-    // Each command can act or not as the selection and the list change, a reset of the list
-    // clearing the selection without a word.
+    // Each command can act or not as the selection, the current cell and the list change, a
+    // reset of the list clearing the selection without a word.
     updateActions();
     connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListCommands::updateActions);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ListCommands::updateActions);
     connect(list, &QAbstractItemModel::modelReset, this, &ListCommands::updateActions);
     connect(list, &QAbstractItemModel::rowsInserted, this, &ListCommands::updateActions);
@@ -86,8 +90,9 @@ void ListCommands::cut() {
     const std::vector<sales::SalesList::RowSpan> runs = m_grid->selectedEntryRuns();
     if (runs.empty())
         return;
-    // Copied exactly as a copy would copy the cells, then removed.
-    QGuiApplication::clipboard()->setMimeData(m_grid->selectedCells().release());
+    // The entries it removes are copied, whole, brand first, whatever cells of them were
+    // selected: pasted back, they are the same entries again.
+    QGuiApplication::clipboard()->setMimeData(m_grid->entriesOf(runs).release());
     const QModelIndex cursor = m_grid->cursorCell();
     emit cutRequested(runs);
     m_grid->stayAfterRemoval(cursor, runs.front().first);
@@ -108,11 +113,12 @@ void ListCommands::updateActions() {
     const bool entrySelected = selected && !m_grid->selectedEntryRuns().empty();
     m_cut->setEnabled(entrySelected);
     m_remove->setEnabled(entrySelected);
+    m_selectAll->setEnabled(m_list && m_list->entryCount() > 0);
 }
 
 void ListCommands::followClipboard() {
     const QMimeData *held = QGuiApplication::clipboard()->mimeData();
-    m_paste->setEnabled(held && held->hasText());
+    m_paste->setEnabled(held && holdsPastableFlavour(*held));
 }
 
 void ListCommands::openMenu(QPoint at, bool byKey) {

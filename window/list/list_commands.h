@@ -17,7 +17,8 @@ class SalesGrid;
 // The commands of the sales list in its grid: cut, copy, paste, remove and select all. Their
 // keys work while the grid has the focus, and its context menu lists them with their keys, the
 // window's own undo and redo above them, in the order of a text field's menu. Each is enabled
-// when it can act, as the selection, the list and the clipboard change.
+// when it can act, as the selection, the current cell, the list and the clipboard change: the
+// commands act on the selected cells, or with none selected on the current cell.
 //
 // Copying and selecting the grid the commands do themselves; what changes the list they ask
 // of whoever keeps the list's history (the list editor), which carries it out.
@@ -34,15 +35,17 @@ public:
 
 signals:
     // What the user asked of the list: the entries in the rows of the selected cells to go (as
-    // the list finds them: entryRunsIn()); for a cut, the cells are on the clipboard already.
+    // the list finds them: entryRunsIn()); for a cut, those entries are on the clipboard already.
     void removeRequested(const std::vector<sales::SalesList::RowSpan> &runs);
     void cutRequested(const std::vector<sales::SalesList::RowSpan> &runs);
     // The clipboard's text to be added to the list.
     void pasteRequested();
     // What the commands did by themselves: copied the selected cells, `rows` rows of them below
-    // any header row; selected every cell.
+    // any header row; selected every cell. And what the user did with Shift in the grid: made
+    // the selection `rows` rows, and let go.
     void cellsCopied(qsizetype rows);
     void allCellsSelected();
+    void rowsSelected(qsizetype rows);
 
 private:
     void copy();

@@ -71,6 +71,8 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
 
     connect(list, &QAbstractItemModel::modelReset, this, [this] {
         m_firstNewRow = m_lastNewRow = -1;
+        m_putIn.clear();
+        m_rowAnchor = -1;
         applyDesignedSizes();
     });
     connect(list, &QAbstractItemModel::rowsInserted, this,
@@ -79,9 +81,15 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
         m_firstNewRow = first;
         m_lastNewRow = last;
     });
+    connect(list, &sales::SalesList::entriesPutIn, this, [this](int first, int last) {
+        m_putIn.append(QItemSelectionRange(model()->index(first, kFixedColumn + 1),
+                                           model()->index(last, model()->columnCount() - 1)));
+    });
     connect(list, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first) {
         if (m_lastNewRow >= first)
             m_firstNewRow = m_lastNewRow = -1;
+        m_putIn.clear();
+        m_rowAnchor = -1;
     });
     // An entry written into an empty designed row, or taken out of one, renames its cells.
     connect(list, &QAbstractItemModel::dataChanged, this,
@@ -94,6 +102,7 @@ SalesGrid::SalesGrid(sales::SalesList *list, QWidget *parent)
 void SalesGrid::showNewRows() {
     const int first = std::exchange(m_firstNewRow, -1);
     const int last = std::exchange(m_lastNewRow, -1);
+    const QItemSelection putIn = std::exchange(m_putIn, {});
     // The window's history is told of its last step as it goes, after the list.
     if (first < 0 || !model() || last >= model()->rowCount())
         return;
@@ -104,32 +113,77 @@ void SalesGrid::showNewRows() {
     if (last > first)
         scrollTo(model()->index(last, 0));
     scrollTo(model()->index(first, 0));
+    // Pasted or put back, the entries are what the user goes on with: Delete takes them out
+    // again, Shift and Down selects more rows from the first.
+    if (!putIn.isEmpty()) {
+        const QModelIndex cursor = cursorCell();
+        const int column = cursor.isValid() ? cursor.column() : kFixedColumn + 1;
+        placeCursor(model()->index(putIn.front().top(), column), putIn);
+        m_rowAnchor = putIn.front().top();
+    }
+}
+
+namespace {
+
+std::unique_ptr<CopiedCells> onClipboard(QString text, qsizetype rows, bool headerRow,
+                                         int firstColumn) {
+    return std::make_unique<CopiedCells>(
+        std::move(text), rows,
+        sales::HtmlTableLayout{.headerRow = headerRow,
+                               .quantityColumn =
+                                   sales::columnNumber(sales::Column::Quantity) - firstColumn});
+}
+
+} // namespace
+
+std::unique_ptr<CopiedCells>
+SalesGrid::copiedCells(const std::vector<sales::CellBlock> &blocks) const {
+    if (!m_list)
+        return nullptr;
+    const std::optional<sales::CopiedBlock> copied = sales::copiedBlock(
+        blocks, m_list->columnCount(), static_cast<int>(m_list->entryCount()), kFixedColumn);
+    if (!copied)
+        return nullptr;
+    return onClipboard(sales::tabSeparatedCells(*m_list, *copied), copied->rowCount(),
+                       copied->headerRow, copied->block.left);
 }
 
 std::unique_ptr<CopiedCells> SalesGrid::selectedCells() const {
-    if (!m_list)
-        return nullptr;
     // The ranges of the selection, never a list of its cells: Ctrl+A selects every cell of a
     // long list in one range.
     std::vector<sales::CellBlock> selected;
-    for (const QItemSelectionRange &range : selectedCellRanges())
+    for (const QItemSelectionRange &range : actedOnRanges())
         selected.push_back({range.top(), range.bottom(), range.left(), range.right()});
-    const std::optional<sales::CopiedBlock> copied =
-        sales::copiedBlock(selected, m_list->rowCount(), m_list->columnCount(),
-                           static_cast<int>(m_list->entryCount()), kFixedColumn);
-    if (!copied)
+    return copiedCells(selected);
+}
+
+std::unique_ptr<CopiedCells>
+SalesGrid::entriesOf(const std::vector<sales::SalesList::RowSpan> &runs) const {
+    if (!m_list || runs.empty())
         return nullptr;
-    return std::make_unique<CopiedCells>(
-        sales::tabSeparatedCells(*m_list, *copied), copied->rowCount(),
-        sales::HtmlTableLayout{.headerRow = copied->headerRow,
-                               .quantityColumn = sales::columnNumber(sales::Column::Quantity) -
-                                                 copied->block.left});
+    // Each run whole, one after another, with no empty line for the rows between them.
+    QString text;
+    qsizetype rows = 0;
+    bool headerRow = false;
+    for (const sales::SalesList::RowSpan &run : runs) {
+        const sales::CellBlock whole{run.first, run.last, kFixedColumn + 1,
+                                     m_list->columnCount() - 1};
+        const std::optional<sales::CopiedBlock> copied =
+            sales::copiedBlock({&whole, 1}, m_list->columnCount(),
+                               static_cast<int>(m_list->entryCount()), kFixedColumn);
+        if (!copied)
+            continue;
+        text += sales::tabSeparatedCells(*m_list, *copied);
+        rows += copied->rowCount();
+        headerRow = headerRow || copied->headerRow;
+    }
+    return onClipboard(std::move(text), rows, headerRow, 0);
 }
 
 bool SalesGrid::hasSelectedCells() const {
     // From the ranges: QItemSelectionModel::hasSelection() would look at every cell of the
     // fixed column in a range over it, all of a long list after Ctrl+A, for one it can select.
-    return !selectedCellRanges().isEmpty();
+    return !actedOnRanges().isEmpty();
 }
 
 void SalesGrid::selectAll() {
@@ -137,12 +191,25 @@ void SalesGrid::selectAll() {
     // would have Qt's selection model look at each of its cells, every row of a long list, for
     // one that can be selected, each time the header is drawn.
     const QAbstractItemModel *list = model();
-    if (!list || list->rowCount() == 0 || list->columnCount() <= kFixedColumn + 1)
+    const int entries = m_list ? static_cast<int>(m_list->entryCount()) : 0;
+    m_rowAnchor = -1;
+    if (!list || entries == 0 || list->columnCount() <= kFixedColumn + 1) {
+        clearSelection();
         return;
-    selectionModel()->select(
-        QItemSelection(list->index(0, kFixedColumn + 1),
-                       list->index(list->rowCount() - 1, list->columnCount() - 1)),
-        QItemSelectionModel::ClearAndSelect);
+    }
+    selectionModel()->select(QItemSelection(list->index(0, kFixedColumn + 1),
+                                            list->index(entries - 1, list->columnCount() - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+QItemSelection SalesGrid::actedOnRanges() const {
+    QItemSelection cells = selectedCellRanges();
+    if (cells.isEmpty()) {
+        const QModelIndex cursor = cursorCell();
+        if (cursor.isValid() && (cursor.flags() & Qt::ItemIsSelectable))
+            cells.append(QItemSelectionRange(cursor));
+    }
+    return cells;
 }
 
 QItemSelection SalesGrid::selectedCellRanges() const {
@@ -170,7 +237,7 @@ std::vector<sales::SalesList::RowSpan> SalesGrid::selectedEntryRuns() const {
     if (!m_list)
         return {};
     std::vector<sales::SalesList::RowSpan> rows;
-    for (const QItemSelectionRange &range : selectedCellRanges())
+    for (const QItemSelectionRange &range : actedOnRanges())
         rows.push_back({range.top(), range.bottom()});
     return m_list->entryRunsIn(std::move(rows));
 }
@@ -180,15 +247,50 @@ void SalesGrid::stayAfterRemoval(const QModelIndex &cursorBefore, int firstRow) 
     // row that came up, selected, so that the next key goes on from there.
     const int column = cursorBefore.isValid() ? cursorBefore.column() : kFixedColumn + 1;
     const QModelIndex stay = model()->index(std::min(firstRow, model()->rowCount() - 1), column);
-    if (!stay.isValid())
-        return;
-    const QItemSelectionModel::SelectionFlags select = QItemSelectionModel::ClearAndSelect;
+    if (stay.isValid())
+        placeCursor(stay, QItemSelection(stay, stay));
+}
+
+void SalesGrid::placeCursor(const QModelIndex &cell, const QItemSelection &selected) {
+    m_rowAnchor = -1;
     if (hasFocus())
-        selectionModel()->setCurrentIndex(stay, select);
-    else {
-        selectionModel()->select(stay, select);
-        m_currentWhileUnfocused = stay;
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    else
+        m_currentWhileUnfocused = cell;
+    selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect);
+}
+
+void SalesGrid::selectRows(int anchor, int row, int column) {
+    const QAbstractItemModel *list = model();
+    const int first = kFixedColumn + 1;
+    const int last = list->columnCount() - 1;
+    if (last < first || row < 0 || row >= list->rowCount())
+        return;
+    m_rowAnchor = anchor;
+    selectionModel()->setCurrentIndex(list->index(row, std::clamp(column, first, last)),
+                                      QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(list->index(std::min(anchor, row), first),
+                                            list->index(std::max(anchor, row), last)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void SalesGrid::tellSettledSelection() {
+    if (!std::exchange(m_selectionToTell, false))
+        return;
+    // The rows the selection spans, each counted once however many ranges hold it.
+    std::vector<std::pair<int, int>> spans;
+    for (const QItemSelectionRange &range : selectedCellRanges())
+        spans.emplace_back(range.top(), range.bottom());
+    std::sort(spans.begin(), spans.end());
+    qsizetype rows = 0;
+    int next = 0; // the first row not yet counted
+    for (const auto &[top, bottom] : spans) {
+        const int from = std::max(top, next);
+        if (bottom >= from)
+            rows += bottom - from + 1;
+        next = std::max(next, bottom + 1);
     }
+    emit selectionSettled(rows);
 }
 
 void SalesGrid::contextMenuEvent(QContextMenuEvent *event) {
@@ -206,6 +308,25 @@ void SalesGrid::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    // The list's own copy has the key whenever it can copy; QAbstractItemView's, which would
+    // put the current cell's bare text on the clipboard, never runs: with nothing to copy the
+    // clipboard stays as it was.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        return;
+    }
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const QItemSelection before = selectionModel()->selection();
+    if (m_rowAnchor >= 0 && shift) {
+        // Whole rows are selected from the brand clicked: Shift goes on by rows.
+        if (const std::optional<QModelIndex> moved = cellMovedTo(event)) {
+            if (moved->isValid())
+                selectRows(m_rowAnchor, moved->row(), moved->column());
+            m_selectionToTell = m_selectionToTell || selectionModel()->selection() != before;
+            event->accept();
+            return;
+        }
+    }
     const QModelIndex current = currentIndex();
     if (event->key() == Qt::Key_Left && current.isValid() && current.column() == kFixedColumn + 1 &&
         !(event->modifiers() & ~Qt::KeypadModifier)) {
@@ -213,6 +334,50 @@ void SalesGrid::keyPressEvent(QKeyEvent *event) {
             current.siblingAtColumn(kFixedColumn).data(Qt::AccessibleTextRole).toString());
     }
     QTableView::keyPressEvent(event);
+    const bool changed = selectionModel()->selection() != before;
+    if (changed || currentIndex() != current)
+        m_rowAnchor = -1;
+    m_selectionToTell = m_selectionToTell || (shift && changed);
+}
+
+void SalesGrid::keyReleaseEvent(QKeyEvent *event) {
+    QTableView::keyReleaseEvent(event);
+    if (event->key() == Qt::Key_Shift)
+        tellSettledSelection();
+}
+
+std::optional<QModelIndex> SalesGrid::cellMovedTo(const QKeyEvent *event) {
+    // The keys QAbstractItemView moves the current cell by.
+    CursorAction action{};
+    switch (event->key()) {
+    case Qt::Key_Up:
+        action = MoveUp;
+        break;
+    case Qt::Key_Down:
+        action = MoveDown;
+        break;
+    case Qt::Key_Left:
+        action = MoveLeft;
+        break;
+    case Qt::Key_Right:
+        action = MoveRight;
+        break;
+    case Qt::Key_Home:
+        action = MoveHome;
+        break;
+    case Qt::Key_End:
+        action = MoveEnd;
+        break;
+    case Qt::Key_PageUp:
+        action = MovePageUp;
+        break;
+    case Qt::Key_PageDown:
+        action = MovePageDown;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return moveCursor(action, event->modifiers());
 }
 
 QPoint SalesGrid::contextMenuPointForKey() const {
@@ -251,6 +416,8 @@ void SalesGrid::focusInEvent(QFocusEvent *event) {
 
 void SalesGrid::focusOutEvent(QFocusEvent *event) {
     QTableView::focusOutEvent(event);
+    // A selection left with the focus is not told: the user is on to something else.
+    m_selectionToTell = false;
     // Assistive technology takes a grid's current cell for focused, focus or not: without the
     // focus the grid has none, and keeps the cell for when it comes back. The focus can leave
     // twice before it comes back, as when a key in the context menu gives the menu the focus:
@@ -261,19 +428,52 @@ void SalesGrid::focusOutEvent(QFocusEvent *event) {
 }
 
 void SalesGrid::mousePressEvent(QMouseEvent *event) {
-    // A click on a fixed cell moves neither the current cell nor the selection; the grid
-    // takes the focus, as from any click.
+    // A click on a brand, the row's header, selects the row's cells beside it, the current cell
+    // the first of them; with Shift, the rows from the one whole rows are selected from, or from
+    // the current cell's, to this one, the current cell going along its column. Once whole rows
+    // are selected, Shift and a click on any cell goes on selecting rows. The grid takes the
+    // focus, as from any click; the fixed cell itself takes neither the cursor nor the selection.
     const QModelIndex pressed = indexAt(event->position().toPoint());
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const bool left = event->button() == Qt::LeftButton;
+    const QItemSelection before = selectionModel()->selection();
     m_pressOnFixedCell = pressed.isValid() && pressed.column() == kFixedColumn;
+    if (pressed.isValid() && left && (m_pressOnFixedCell || (shift && m_rowAnchor >= 0))) {
+        m_pressOnFixedCell = true; // a drag from here goes on by rows
+        const QModelIndex cursor = currentIndex();
+        if (!shift) {
+            selectRows(pressed.row(), pressed.row(), kFixedColumn + 1);
+        } else {
+            const int anchor = m_rowAnchor >= 0   ? m_rowAnchor
+                               : cursor.isValid() ? cursor.row()
+                                                  : pressed.row();
+            const int column = pressed.column() != kFixedColumn ? pressed.column()
+                               : cursor.isValid()               ? cursor.column()
+                                                                : kFixedColumn + 1;
+            selectRows(anchor, pressed.row(), column);
+        }
+        m_selectionToTell = m_selectionToTell || (shift && selectionModel()->selection() != before);
+        event->accept();
+        return;
+    }
     if (m_pressOnFixedCell) {
         event->accept();
         return;
     }
+    const QModelIndex current = currentIndex();
     QTableView::mousePressEvent(event);
+    const bool changed = selectionModel()->selection() != before;
+    if (changed || currentIndex() != current)
+        m_rowAnchor = -1;
+    m_selectionToTell = m_selectionToTell || (shift && changed);
 }
 
 void SalesGrid::mouseMoveEvent(QMouseEvent *event) {
     if (m_pressOnFixedCell) {
+        // A drag from a brand selects the rows it goes over.
+        const int row = rowAt(event->position().toPoint().y());
+        if (m_rowAnchor >= 0 && row >= 0 && event->buttons().testFlag(Qt::LeftButton))
+            selectRows(m_rowAnchor, row, currentIndex().column());
         event->accept();
         return;
     }
@@ -281,11 +481,11 @@ void SalesGrid::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void SalesGrid::mouseReleaseEvent(QMouseEvent *event) {
-    if (std::exchange(m_pressOnFixedCell, false)) {
+    if (std::exchange(m_pressOnFixedCell, false))
         event->accept();
-        return;
-    }
-    QTableView::mouseReleaseEvent(event);
+    else
+        QTableView::mouseReleaseEvent(event);
+    tellSettledSelection();
 }
 
 void SalesGrid::scrollContentsBy(int dx, int dy) {

@@ -113,8 +113,13 @@ void Announcer::announce(const QString &message) {
     voice->show();
 }
 
+QString Announcer::entriesNamed(const sales::SalesEntry &first, std::size_t entries) {
+    const QString named = u"%1, %2, %3"_s.arg(first.brand, first.month, first.quantity);
+    return entries > 1 ? named + u", \u2026"_s : named;
+}
+
 QString Announcer::saved(const sales::SalesEntry &entry) {
-    return u"Disimpan: %1, %2, %3"_s.arg(entry.brand, entry.month, entry.quantity);
+    return u"Disimpan: "_s + entriesNamed(entry, 1);
 }
 
 QString Announcer::charted(const QString &month, qint64 total) {
@@ -141,12 +146,16 @@ QString Announcer::allSelected() {
     return u"Semua sel dipilih"_s;
 }
 
-QString Announcer::removed(std::size_t entries) {
-    return u"%1 entri dihapus"_s.arg(entries);
+QString Announcer::rowsSelected(qsizetype rows) {
+    return u"%1 baris dipilih"_s.arg(rows);
 }
 
-QString Announcer::cut(std::size_t entries) {
-    return u"%1 entri dipotong"_s.arg(entries);
+QString Announcer::removed(std::size_t entries, const sales::SalesEntry &first) {
+    return u"%1 entri dihapus: %2"_s.arg(entries).arg(entriesNamed(first, entries));
+}
+
+QString Announcer::cut(std::size_t entries, const sales::SalesEntry &first) {
+    return u"%1 entri dipotong: %2"_s.arg(entries).arg(entriesNamed(first, entries));
 }
 
 QString Announcer::pasted(std::size_t entries) {

@@ -48,6 +48,10 @@ public:
     // Whether a plain message goes as an announcement event, which only a screen reader that
     // takes such events hears (Orca 48, not Orca 43): true from Qt 6.8 on.
     static constexpr bool kPlainIsAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    // Whether a change of a control's accessible description reaches a screen reader with its
+    // text, which Orca says for the control with the focus: from Qt 6.8 on (Qt 6.4 tells of
+    // the change without the text, and Orca has nothing to say of it).
+    static constexpr bool kDescriptionChangeIsTold = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
     // Shows the message to assistive technology; the same message again is announced again.
     void announce(const QString &message);
@@ -56,6 +60,9 @@ public:
     // The notification that shows the last message, null before the first.
     QWidget *lastVoice() const { return m_voices.value(m_last); }
 
+    // "HONDA, MARET, 12": an entry named as the list shows it; the first of several, followed
+    // by an ellipsis, "HONDA, MARET, 12, …".
+    static QString entriesNamed(const sales::SalesEntry &first, std::size_t entries);
     // "Disimpan: HONDA, MARET, 12"
     static QString saved(const sales::SalesEntry &entry);
     // "Grafik Total Jumlah Penjualan: MARET 12", as the chart describes itself: the total
@@ -67,12 +74,14 @@ public:
     static QString undone(const QString &step);
     // "Diulangi: Reset"
     static QString redone(const QString &step);
-    // What the list's grid did: "3 baris disalin", "Semua sel dipilih", "2 entri dihapus",
-    // "2 entri dipotong", "3 entri ditempel".
+    // What the list's grid did: "3 baris disalin", "Semua sel dipilih", "2 baris dipilih",
+    // "2 entri dihapus: YAMAHA, APRIL, 2, …", "2 entri dipotong: YAMAHA, APRIL, 2, …",
+    // "3 entri ditempel".
     static QString copied(qsizetype rows);
     static QString allSelected();
-    static QString removed(std::size_t entries);
-    static QString cut(std::size_t entries);
+    static QString rowsSelected(qsizetype rows);
+    static QString removed(std::size_t entries, const sales::SalesEntry &first);
+    static QString cut(std::size_t entries, const sales::SalesEntry &first);
     static QString pasted(std::size_t entries);
 
 private:

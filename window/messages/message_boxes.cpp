@@ -135,3 +135,30 @@ void showPasteRefusal(QWidget *parent, const sales::RefusedPaste &refused) {
         offerDetails(box.get(), whole.join(u'\n'));
     box->exec();
 }
+
+void showPasteTooLarge(QWidget *parent) {
+    const std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
+    box->setText(u"Teks terlalu besar untuk ditempel."_s);
+    box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
+    box->exec();
+}
+
+void showPasteTransferBroken(QWidget *parent) {
+    const std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
+    box->setText(u"Isi papan klip tidak sampai: pemindahannya dari program lain terputus."_s);
+    box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
+    box->exec();
+}
+
+bool askToDiscardEntries(QWidget *parent, std::size_t entries) {
+    QMessageBox box(QMessageBox::Question, u"Konfirmasi"_s,
+                    u"Daftar berisi %1 entri. Tutup dan buang semuanya?"_s.arg(entries),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *discard = box.addButton(u"&Tutup"_s, QMessageBox::DestructiveRole);
+    QPushButton *keep = box.addButton(u"&Batal"_s, QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == discard;
+}

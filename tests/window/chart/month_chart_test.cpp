@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -131,6 +132,7 @@ class MonthChartTest : public WindowTestCase {
 private slots:
     void chartsTheChosenMonthsTotal_data();
     void chartsTheChosenMonthsTotal();
+    void theScreenShowsEachChangeOfTheChart();
     void drawsBarMarkAndLegendInPlace_data();
     void drawsBarMarkAndLegendInPlace();
     void labelsTheAxisInOneFormForBothSigns();
@@ -157,6 +159,7 @@ private:
     void write(const Written &written);
     [[nodiscard]] bool pick(const QString &month);
     QImage chartPicture() const;
+    QImage chartOnTheScreen() const;
     [[nodiscard]] bool verifyBar(const QString &label, std::int64_t total) const;
 };
 
@@ -195,6 +198,16 @@ bool MonthChartTest::pick(const QString &month) {
 QImage MonthChartTest::chartPicture() const {
     QCoreApplication::processEvents();
     return chart()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the screen shows of the chart: its pixels as the window last put them there.
+QImage MonthChartTest::chartOnTheScreen() const {
+    const QPoint at = chart()->mapTo(form(), QPoint(0, 0));
+    return form()
+        ->screen()
+        ->grabWindow(form()->winId(), at.x(), at.y(), chart()->width(), chart()->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 bool MonthChartTest::verifyBar(const QString &label, std::int64_t total) const {
@@ -478,6 +491,21 @@ void MonthChartTest::resetLooksAsAtStart() {
     const std::optional<QImage> again = chartAndReset({u"SUZUKI"_s, u"APRIL"_s, u"-2147483648"_s});
     QVERIFY(again);
     QCOMPARE(*again, reset);
+}
+
+// A month picked and a reset reach the screen: the window shows the chart as it draws itself.
+void MonthChartTest::theScreenShowsEachChangeOfTheChart() {
+    QVERIFY(save({u"HONDA"_s, u"MARET"_s, u"12"_s}));
+    const auto shownOnTheScreen = [this] {
+        const QImage drawn = chartPicture();
+        return QTest::qWaitFor([&] { return chartOnTheScreen() == drawn; });
+    };
+    for (const QString &month : {u"MARET"_s, u"APRIL"_s}) {
+        QVERIFY(pick(month));
+        QVERIFY2(shownOnTheScreen(), qPrintable(month));
+    }
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QVERIFY2(shownOnTheScreen(), "the reset");
 }
 
 void MonthChartTest::darkPaletteStaysReadable() {

@@ -70,8 +70,10 @@ def read_with_html_parser(html):
 
     def text_cell(cell, tag, expected, where):
         check(cell.tag == tag, f"{where}: a {cell.tag}, not a {tag}")
-        check("".join(cell.itertext()) == expected,
-              f"{where}: {''.join(cell.itertext())!r}, typed {expected!r}")
+        # A blank that HTML would fold away is a no-break space, which spreadsheets take for a
+        # blank; every other character as typed.
+        text = "".join(cell.itertext())
+        check(text.replace("\xa0", " ") == expected, f"{where}: {text!r}, typed {expected!r}")
         check(cell.get("sdnum") == TEXT_FORMAT and cell.get("class") == "text",
               f"{where}: not marked as text: {cell.attrib}")
         check(cell.get("sdval") is None, f"{where}: a text with a value: {cell.attrib}")

@@ -24,11 +24,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class Selection { OneCell, Range, EmptyRowsOnly, WholeList, RangeIntoEmptyRows };
+enum class Selection {
+    OneCell,
+    Range,
+    EmptyRowsOnly,
+    WholeList,
+    RangeIntoEmptyRows,
+    CurrentCellOnly,
+    Quantities
+};
 enum class Way { Key, Menu };
 // A step that changes the list, taken as a user takes it, and whether it is undone after.
 enum class Step { Save, Removal, Cut, Paste, Reset };
@@ -46,7 +56,10 @@ private slots:
     void removeTakesOutTheEntriesOfTheSelectedRows_data();
     void removeTakesOutTheEntriesOfTheSelectedRows();
     void removalOfAGrownListKeepsItsShape();
-    void cutCopiesAsCopyDoesThenRemovesInOneStep();
+    void cutCopiesTheEntriesItRemovesWholeInOneStep();
+    void pastedEntriesAreSelectedTheCursorOnTheFirst();
+    void selectAllSelectsTheEntriesAlone();
+    void aSelectionChangedWithShiftIsToldOnceItSettles();
     void copyAllResetPasteGivesTheSameList();
     void pasteAddsTheClipboardsEntriesOrRefusesThemAll_data();
     void pasteAddsTheClipboardsEntriesOrRefusesThemAll();
@@ -75,7 +88,34 @@ private:
     // Opens the grid's context menu by Shift+F10 and takes the item by its keys; fails unless
     // the item was triggered.
     [[nodiscard]] bool chooseFromMenu(const QString &item);
+    // The rows that hold a selected cell, each with every cell beside the brand selected; a row
+    // only partly selected fails the test.
+    QList<int> selectedRows() const;
+    static QList<int> rowsFrom(int first, int count);
 };
+
+QList<int> ListEditingTest::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex &cell : grid()->selectionModel()->selectedIndexes()) {
+        if (!rows.contains(cell.row()))
+            rows.append(cell.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    for (const int row : rows) {
+        for (int column = 1; column < grid()->model()->columnCount(); ++column) {
+            if (!grid()->selectionModel()->isSelected(grid()->model()->index(row, column)))
+                return {-1};
+        }
+    }
+    return rows;
+}
+
+QList<int> ListEditingTest::rowsFrom(int first, int count) {
+    QList<int> rows;
+    for (int row = first; row < first + count; ++row)
+        rows.append(row);
+    return rows;
+}
 
 QStringList ListEditingTest::listed() const {
     return listedRows(grid()->model());
@@ -133,6 +173,18 @@ bool ListEditingTest::select(Selection selection) {
         HELPER_VERIFY(focusGrid());
         HELPER_VERIFY(press(QKeySequence::SelectAll));
         break;
+    case Selection::CurrentCellOnly: // Tab into the grid: its first cell current, none selected
+        control<QWidget>(u"EdtJumlah"_s)->setFocus();
+        HELPER_TRY_VERIFY(control<QWidget>(u"EdtJumlah"_s)->hasFocus());
+        HELPER_VERIFY(press(Qt::Key_Tab));
+        HELPER_TRY_VERIFY(grid()->hasFocus());
+        HELPER_VERIFY(!grid()->selectionModel()->hasSelection());
+        HELPER_COMPARE(grid()->currentIndex(), grid()->model()->index(0, 1));
+        break;
+    case Selection::Quantities: // the quantities of the second to the fourth entry
+        HELPER_VERIFY(clickCell(1, 2));
+        HELPER_VERIFY(clickCell(3, 2, Qt::ShiftModifier));
+        break;
     }
     HELPER_VERIFY(grid()->hasFocus());
     return true;
@@ -186,21 +238,33 @@ void ListEditingTest::removeTakesOutTheEntriesOfTheSelectedRows_data() {
     QTest::addColumn<int>("entries");
     QTest::addColumn<Selection>("selection");
     QTest::addColumn<Way>("way");
-    QTest::addColumn<QString>("left"); // the quantities listed after, "-" for an empty row
-    QTest::addColumn<int>("stays");    // the row of the current cell after
+    QTest::addColumn<QString>("left");  // the quantities listed after, "-" for an empty row
+    QTest::addColumn<int>("stays");     // the row of the current cell after
+    QTest::addColumn<QString>("named"); // the first entry removed, as it is told
 
-    QTest::newRow("one cell, Delete") << 5 << Selection::OneCell << Way::Key << u"1 3 4 5"_s << 1;
-    QTest::newRow("one cell, Hapus") << 5 << Selection::OneCell << Way::Menu << u"1 3 4 5"_s << 1;
-    QTest::newRow("a range, Delete") << 5 << Selection::Range << Way::Key << u"1 5 - -"_s << 1;
-    QTest::newRow("a range, Hapus") << 5 << Selection::Range << Way::Menu << u"1 5 - -"_s << 1;
+    const QString second = u"SUZUKI, MARET, 2"_s;
+    const QString secondAndMore = u"SUZUKI, MARET, 2, \u2026"_s;
+    QTest::newRow("one cell, Delete")
+        << 5 << Selection::OneCell << Way::Key << u"1 3 4 5"_s << 1 << second;
+    QTest::newRow("one cell, Hapus")
+        << 5 << Selection::OneCell << Way::Menu << u"1 3 4 5"_s << 1 << second;
+    QTest::newRow("a range, Delete")
+        << 5 << Selection::Range << Way::Key << u"1 5 - -"_s << 1 << secondAndMore;
+    QTest::newRow("a range, Hapus")
+        << 5 << Selection::Range << Way::Menu << u"1 5 - -"_s << 1 << secondAndMore;
     QTest::newRow("a range reaching into the empty rows, Delete")
-        << 2 << Selection::RangeIntoEmptyRows << Way::Key << u"1 - - -"_s << 1;
-    QTest::newRow("the whole list, Delete")
-        << 5 << Selection::WholeList << Way::Key << u"- - - -"_s << 0;
-    QTest::newRow("the whole list, Hapus")
-        << 5 << Selection::WholeList << Way::Menu << u"- - - -"_s << 0;
+        << 2 << Selection::RangeIntoEmptyRows << Way::Key << u"1 - - -"_s << 1 << second;
+    QTest::newRow("the whole list, Delete") << 5 << Selection::WholeList << Way::Key << u"- - - -"_s
+                                            << 0 << u"YAMAHA, MARET, 1, \u2026"_s;
+    QTest::newRow("the whole list, Hapus") << 5 << Selection::WholeList << Way::Menu << u"- - - -"_s
+                                           << 0 << u"YAMAHA, MARET, 1, \u2026"_s;
+    // Nothing selected, the cell the keys are on is the one acted on.
+    QTest::newRow("the current cell alone, Delete") << 5 << Selection::CurrentCellOnly << Way::Key
+                                                    << u"2 3 4 5"_s << 0 << u"YAMAHA, MARET, 1"_s;
+    QTest::newRow("the current cell alone, Hapus") << 5 << Selection::CurrentCellOnly << Way::Menu
+                                                   << u"2 3 4 5"_s << 0 << u"YAMAHA, MARET, 1"_s;
     QTest::newRow("empty rows only, Delete")
-        << 2 << Selection::EmptyRowsOnly << Way::Key << u"1 2 - -"_s << -1;
+        << 2 << Selection::EmptyRowsOnly << Way::Key << u"1 2 - -"_s << -1 << QString();
 }
 
 void ListEditingTest::removeTakesOutTheEntriesOfTheSelectedRows() {
@@ -209,9 +273,11 @@ void ListEditingTest::removeTakesOutTheEntriesOfTheSelectedRows() {
     QFETCH(Way, way);
     QFETCH(QString, left);
     QFETCH(int, stays);
+    QFETCH(QString, named);
     writeEntries(entries);
     const QStringList before = listed();
     QVERIFY(select(selection));
+    const QString toldBefore = announcer()->message();
 
     if (way == Way::Key)
         QVERIFY(press(Qt::Key_Delete));
@@ -223,23 +289,32 @@ void ListEditingTest::removeTakesOutTheEntriesOfTheSelectedRows() {
     QCOMPARE(baris(), std::size_t(kept + 1));
     if (removed == 0) {
         // Nothing removed, nothing said, and no step: the undo takes back nothing of the list.
-        QCOMPARE(announcer()->message(), QString());
+        QCOMPARE(announcer()->message(), toldBefore);
         QVERIFY(press(QKeySequence::Undo));
         QCOMPARE(listed(), before);
         return;
     }
-    QCOMPARE(announcer()->message(), u"%1 entri dihapus"_s.arg(removed));
+    QCOMPARE(announcer()->message(), u"%1 entri dihapus: %2"_s.arg(removed).arg(named));
     // The cursor stays where the entries were, on the row that came up.
+    const int column = grid()->currentIndex().column();
     QCOMPARE(grid()->currentIndex().row(), stays);
     QVERIFY(grid()->selectionModel()->isSelected(grid()->currentIndex()));
 
+    // Undone, the entries are back, selected, the cursor on the first of them: the next Delete
+    // takes out the same entries again.
     QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), before);
     QCOMPARE(baris(), std::size_t(entries + 1));
-    QCOMPARE(announcer()->message(), u"Diurungkan: Hapus %1 entri"_s.arg(removed));
+    QCOMPARE(announcer()->message(), u"Diurungkan: Hapus "_s + named);
+    QCOMPARE(selectedRows(), rowsFrom(stays, int(removed)));
+    QCOMPARE(grid()->currentIndex(), grid()->model()->index(stays, column));
     QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(quantitiesListed(), left);
     QCOMPARE(baris(), std::size_t(kept + 1));
+    QCOMPARE(announcer()->message(), u"Diulangi: Hapus "_s + named);
+    QVERIFY(press(QKeySequence::Undo));
+    QVERIFY(press(Qt::Key_Delete));
+    QCOMPARE(quantitiesListed(), left);
 }
 
 void ListEditingTest::removalOfAGrownListKeepsItsShape() {
@@ -262,33 +337,50 @@ void ListEditingTest::removalOfAGrownListKeepsItsShape() {
         QCOMPARE(grid()->model()->index(row, 2).data().toString(), QString::number(row + 1));
 }
 
-void ListEditingTest::cutCopiesAsCopyDoesThenRemovesInOneStep() {
+void ListEditingTest::cutCopiesTheEntriesItRemovesWholeInOneStep() {
     writeEntries(5);
     const QStringList five = listed();
+    // The quantities alone are selected, and copied alone; the cut copies their entries whole,
+    // as copying their rows does.
+    QVERIFY(select(Selection::Quantities));
+    QVERIFY(press(QKeySequence::Copy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"2\n3\n4\n"_s);
     QVERIFY(select(Selection::Range));
     QVERIFY(press(QKeySequence::Copy));
     const QString copied = QGuiApplication::clipboard()->text();
     const QString copiedHtml = QGuiApplication::clipboard()->mimeData()->html();
-    QCOMPARE(copied, u"MARET\t2\nMARET\t3\nMARET\t4\n"_s);
+    QCOMPARE(copied, u"SUZUKI\tMARET\t2\nHONDA\tMARET\t3\nYAMAHA\tMARET\t4\n"_s);
     QGuiApplication::clipboard()->clear();
 
+    QVERIFY(select(Selection::Quantities));
     QVERIFY(press(QKeySequence::Cut));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->html(), copiedHtml);
     QCOMPARE(listed(), (QStringList{five[0], five[4], u"||"_s, u"||"_s}));
     QCOMPARE(baris(), 3u);
-    QCOMPARE(announcer()->message(), u"3 entri dipotong"_s);
+    QCOMPARE(announcer()->message(), u"3 entri dipotong: SUZUKI, MARET, 2, \u2026"_s);
 
     QVERIFY(press(QKeySequence::Undo));
     QCOMPARE(listed(), five);
-    QCOMPARE(announcer()->message(), u"Diurungkan: Potong 3 entri"_s);
+    QCOMPARE(announcer()->message(), u"Diurungkan: Potong SUZUKI, MARET, 2, \u2026"_s);
     QVERIFY(press(QKeySequence::Redo));
     QCOMPARE(listed(), (QStringList{five[0], five[4], u"||"_s, u"||"_s}));
-    // Cut by the menu too.
+    // Pasted, they come after the last entry: the cut and the paste moved them.
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(listed(), (QStringList{five[0], five[4], five[1], five[2], five[3]}));
+    // Cut by the menu too, one cell of an entry, and the whole list with its header row.
     QVERIFY(select(Selection::OneCell));
     QVERIFY(chooseFromMenu(u"Potong"_s));
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"MARET\n"_s);
-    QCOMPARE(listed(), (QStringList{five[0], u"||"_s, u"||"_s, u"||"_s}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"SUZUKI\tMARET\t5\n"_s);
+    QCOMPARE(listed(), (QStringList{five[0], five[1], five[2], five[3]}));
+    QVERIFY(select(Selection::WholeList));
+    QVERIFY(press(QKeySequence::Cut));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"Merk Kendaraan\tBulan\tJumlah\n"_s + u"YAMAHA\tMARET\t1\n"_s +
+                 u"SUZUKI\tMARET\t2\nHONDA\tMARET\t3\nYAMAHA\tMARET\t4\n"_s);
+    QCOMPARE(quantitiesListed(), u"- - - -"_s);
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(listed(), (QStringList{five[0], five[1], five[2], five[3]}));
 }
 
 void ListEditingTest::copyAllResetPasteGivesTheSameList() {
@@ -499,20 +591,98 @@ void ListEditingTest::eachCommandIsAnnouncedOnce() {
     QVERIFY(press(QKeySequence::Copy));
     QVERIFY(said(u"3 baris disalin"_s));
     QVERIFY(select(Selection::Range));
+    QVERIFY(said(u"3 baris dipilih"_s));
     QVERIFY(press(QKeySequence::Copy));
     QVERIFY(said(u"3 baris disalin"_s));
     QVERIFY(select(Selection::OneCell));
+    QCOMPARE(counter.shown, 0);
     QVERIFY(press(QKeySequence::Copy));
     QVERIFY(said(u"1 baris disalin"_s));
     QVERIFY(press(QKeySequence::Cut));
-    QVERIFY(said(u"1 entri dipotong"_s));
+    QVERIFY(said(u"1 entri dipotong: SUZUKI, MARET, 2"_s));
     QGuiApplication::clipboard()->setText(u"HONDA\tMEI\t1\n"_s);
     QVERIFY(press(QKeySequence::Paste));
     QVERIFY(said(u"1 entri ditempel"_s));
     QVERIFY(clickCell(0, 1));
     QVERIFY(clickCell(1, 2, Qt::ShiftModifier));
+    QVERIFY(said(u"2 baris dipilih"_s));
     QVERIFY(press(Qt::Key_Delete));
-    QVERIFY(said(u"2 entri dihapus"_s));
+    QVERIFY(said(u"2 entri dihapus: YAMAHA, MARET, 1, \u2026"_s));
+
+}
+
+void ListEditingTest::pastedEntriesAreSelectedTheCursorOnTheFirst() {
+    writeEntries(2);
+    QVERIFY(clickCell(0, 2));
+    QGuiApplication::clipboard()->setText(u"HONDA\tMEI\t7\nHONDA\tMEI\t8\nHONDA\tMEI\t9\n"_s);
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(quantitiesListed(), u"1 2 7 8 9"_s);
+    QCOMPARE(selectedRows(), (QList<int>{2, 3, 4}));
+    QCOMPARE(grid()->currentIndex(), grid()->model()->index(2, 2));
+    // Shift and Up goes on by rows from the first of them; Delete takes out what is selected.
+    QVERIFY(press(Qt::Key_Up, Qt::ShiftModifier));
+    QCOMPARE(selectedRows(), (QList<int>{1, 2}));
+    QVERIFY(press(Qt::Key_Delete));
+    QCOMPARE(quantitiesListed(), u"1 8 9 -"_s);
+    // Pasted again by redo, after an undo, they are selected again.
+    QVERIFY(press(QKeySequence::Undo));
+    QVERIFY(press(QKeySequence::Undo));
+    QCOMPARE(quantitiesListed(), u"1 2 - -"_s);
+    QVERIFY(press(QKeySequence::Redo));
+    QCOMPARE(quantitiesListed(), u"1 2 7 8 9"_s);
+    QCOMPARE(selectedRows(), (QList<int>{2, 3, 4}));
+    QCOMPARE(grid()->currentIndex().row(), 2);
+    // A paste from the menu leaves them selected for when the grid has the keys again.
+    QVERIFY(clickCell(0, 1));
+    QVERIFY(chooseFromMenu(u"Tempel"_s));
+    QTRY_VERIFY(grid()->hasFocus());
+    QCOMPARE(selectedRows(), (QList<int>{5, 6, 7}));
+    QCOMPARE(grid()->currentIndex(), grid()->model()->index(5, 1));
+}
+
+void ListEditingTest::selectAllSelectsTheEntriesAlone() {
+    // Two entries and two empty rows of the four designed: the empty rows are no entries.
+    writeEntries(2);
+    QVERIFY(select(Selection::WholeList));
+    QCOMPARE(selectedRows(), (QList<int>{0, 1}));
+    QGuiApplication::clipboard()->setText(u"HONDA\tMEI\t7\n"_s);
+    QVERIFY(press(QKeySequence::Paste));
+    QCOMPARE(selectedRows(), (QList<int>{2}));
+    QVERIFY(press(Qt::Key_Delete));
+    QCOMPARE(quantitiesListed(), u"1 2 - -"_s);
+    // An empty list has nothing to select, and no cell of its stays selected.
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    QVERIFY(clickCell(1, 1));
+    QVERIFY(press(QKeySequence::SelectAll));
+    QCOMPARE(selectedRows(), QList<int>());
+}
+
+void ListEditingTest::aSelectionChangedWithShiftIsToldOnceItSettles() {
+    writeEntries(5);
+    Announcer *told = announcer();
+    ShowCounter counter(told);
+    QVERIFY(clickCell(0, 1));
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(counter.shown, 0);
+    // Shift and Down, let go: told once.
+    QVERIFY(press(Qt::Key_Down, Qt::ShiftModifier));
+    QCOMPARE(counter.shown, 1);
+    QCOMPARE(told->message(), u"2 baris dipilih"_s);
+    // Shift and a click, by the brand's whole rows.
+    QVERIFY(clickCell(0, 0));
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(clickCell(2, 0, Qt::ShiftModifier));
+    QCOMPARE(counter.shown, 2);
+    QCOMPARE(told->message(), u"3 baris dipilih"_s);
+    QVERIFY(press(Qt::Key_Up, Qt::ShiftModifier));
+    QCOMPARE(counter.shown, 3);
+    QCOMPARE(told->message(), u"2 baris dipilih"_s);
+    // Shift alone, or against the end of the list, changes nothing and tells nothing.
+    QVERIFY(press(Qt::Key_Shift));
+    QVERIFY(press(Qt::Key_Home, Qt::ControlModifier));
+    QVERIFY(press(Qt::Key_Up, Qt::ShiftModifier));
+    QCOMPARE(counter.shown, 3);
+
 }
 
 // The chart's total of a month is the sum of the month's entries after every step that changes

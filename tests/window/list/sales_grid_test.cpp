@@ -5,6 +5,8 @@
 #include "entry_texts.h"
 #include "html_table.h"
 #include "sales_list.h"
+#include "tab_separated.h"
+#include "whole_text_tip.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -24,17 +26,29 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class Way { TabIn, Left, Home, CtrlHome, ShiftLeft, ClickBrand, DragIntoBrand };
+enum class Way { TabIn, Left, Home, CtrlHome, ShiftLeft };
+// A step of selecting rows by their brands: a click (Shift held or not) on the cell of the row
+// and column, a drag from the first to the second, or a key.
+struct RowStep {
+    enum Kind { Click, ShiftClick, Drag, Key } kind;
+    QPoint cell; // (row, column); for a drag, where it starts
+    QPoint to = {};
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = {};
+};
 enum class Opener { MenuKey, ShiftF10, RightClick };
 enum class Scroller { Wheel, ScrollBarArrow };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(QList<RowStep>)
 Q_DECLARE_METATYPE(Opener)
 Q_DECLARE_METATYPE(Scroller)
 
@@ -44,10 +58,13 @@ class SalesGridTest : public WindowTestCase {
 private slots:
     void fixedCellsTakeNeitherCursorNorSelection_data();
     void fixedCellsTakeNeitherCursorNorSelection();
+    void aBrandSelectsItsRowAndShiftGoesOnByRows_data();
+    void aBrandSelectsItsRowAndShiftGoesOnByRows();
     void headerRowAndBrandColumnAreAlikeFlatFixedCells();
     void growingListScrollsByWholeRows();
     void copyPutsTheSelectedCellsOnTheClipboard_data();
     void copyPutsTheSelectedCellsOnTheClipboard();
+    void copyWithNothingSelectedTakesTheCurrentCellOrNothing();
     void copyGivesSpreadsheetsTheSameCellsAsATable_data();
     void copyGivesSpreadsheetsTheSameCellsAsATable();
     void contextMenuListsTheCommandsWithTheirKeys();
@@ -63,6 +80,7 @@ private slots:
     void cutHeaderShowsItsWholeTextInATip();
     void cutHeaderEndsInAnEllipsis();
     void longTipIsWrappedToTheScreen();
+    void aTipCutsOnlyALineItHasNoRoomFor();
 
 private:
     QTableView *grid() const { return control<QTableView>(u"StringGridPenjualan"_s); }
@@ -112,8 +130,10 @@ SalesGridTest::openContextMenu(Opener opener, const QList<Qt::Key> &keys) {
     QTimer reader;
     connect(&reader, &QTimer::timeout, this, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        // Opened by a key, the menu makes its first item active once its window has the focus.
-        if (!menu || (opener != Opener::RightClick && !menu->activeAction()))
+        // Opened by a key, the menu makes its first item active as its window takes the focus:
+        // from then on it is read with the item it has.
+        if (!menu || (opener != Opener::RightClick &&
+                      QGuiApplication::focusWindow() != menu->windowHandle()))
             return;
         reader.stop();
         for (const QAction *item : menu->actions()) {
@@ -168,8 +188,6 @@ void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection_data() {
     QTest::newRow("Home") << Way::Home << 1 << 2;
     QTest::newRow("Ctrl+Home") << Way::CtrlHome << 1 << 1;
     QTest::newRow("Shift+Left keeps the range") << Way::ShiftLeft << 1 << 2;
-    QTest::newRow("a click on a brand keeps the range") << Way::ClickBrand << 2 << 4;
-    QTest::newRow("a drag from a brand keeps the range") << Way::DragIntoBrand << 2 << 4;
 }
 
 void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection() {
@@ -207,20 +225,97 @@ void SalesGridTest::fixedCellsTakeNeitherCursorNorSelection() {
     case Way::ShiftLeft:
         QTest::keyClick(grid(), Qt::Key_Left, Qt::ShiftModifier);
         break;
-    case Way::ClickBrand:
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(1, 0));
-        break;
-    case Way::DragIntoBrand:
-        QTest::mousePress(viewport, Qt::LeftButton, {}, centreOf(1, 0));
-        QTest::mouseMove(viewport, centreOf(0, 1));
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(0, 1));
-        break;
     }
     QCOMPARE(grid()->currentIndex().column(), currentColumn);
     const QModelIndexList selection = grid()->selectionModel()->selectedIndexes();
     QCOMPARE(selection.size(), selected);
     for (const QModelIndex &cell : selection)
         QVERIFY(cell.column() != 0);
+}
+
+void SalesGridTest::aBrandSelectsItsRowAndShiftGoesOnByRows_data() {
+    QTest::addColumn<QList<RowStep>>("steps");
+    QTest::addColumn<QString>("selected"); // the selected cells, "row:column" in grid order
+    QTest::addColumn<QPoint>("current");   // (row, column)
+    using S = RowStep;
+    const QPoint brand1(1, 0);
+    const QPoint brand3(3, 0);
+
+    QTest::newRow("a click on a brand")
+        << QList<S>{{S::Click, brand1}} << u"1:1 1:2"_s << QPoint(1, 1);
+    QTest::newRow("Shift+click on another brand")
+        << QList<S>{{S::Click, brand1}, {S::ShiftClick, brand3}} << u"1:1 1:2 2:1 2:2 3:1 3:2"_s
+        << QPoint(3, 1);
+    QTest::newRow("and back up") << QList<S>{{S::Click, brand3}, {S::ShiftClick, {0, 0}}}
+                                 << u"0:1 0:2 1:1 1:2 2:1 2:2 3:1 3:2"_s << QPoint(0, 1);
+    QTest::newRow("Shift+click on a cell goes on by rows")
+        << QList<S>{{S::Click, brand1}, {S::ShiftClick, {2, 2}}} << u"1:1 1:2 2:1 2:2"_s
+        << QPoint(2, 2);
+    QTest::newRow("Shift+Down twice") << QList<S>{{S::Click, brand1},
+                                                  {S::Key, {}, {}, Qt::Key_Down, Qt::ShiftModifier},
+                                                  {S::Key, {}, {}, Qt::Key_Down, Qt::ShiftModifier}}
+                                      << u"1:1 1:2 2:1 2:2 3:1 3:2"_s << QPoint(3, 1);
+    QTest::newRow("Shift+Up") << QList<S>{{S::Click, brand3},
+                                          {S::Key, {}, {}, Qt::Key_Up, Qt::ShiftModifier}}
+                              << u"2:1 2:2 3:1 3:2"_s << QPoint(2, 1);
+    QTest::newRow("Shift+Right moves along the rows")
+        << QList<S>{{S::Click, brand1},
+                    {S::Key, {}, {}, Qt::Key_Down, Qt::ShiftModifier},
+                    {S::Key, {}, {}, Qt::Key_Right, Qt::ShiftModifier}}
+        << u"1:1 1:2 2:1 2:2"_s << QPoint(2, 2);
+    QTest::newRow("a drag from a brand")
+        << QList<S>{{S::Drag, brand1, {3, 1}}} << u"1:1 1:2 2:1 2:2 3:1 3:2"_s << QPoint(3, 1);
+    QTest::newRow("Shift+click on a brand from the current cell")
+        << QList<S>{{S::Click, {0, 2}}, {S::ShiftClick, {2, 0}}} << u"0:1 0:2 1:1 1:2 2:1 2:2"_s
+        << QPoint(2, 2);
+    // Any other move selects cells again, and Shift then goes on by cells.
+    QTest::newRow("Down, Shift+Down select cells")
+        << QList<S>{{S::Click, brand1},
+                    {S::Key, {}, {}, Qt::Key_Down, {}},
+                    {S::Key, {}, {}, Qt::Key_Down, Qt::ShiftModifier}}
+        << u"2:1 3:1"_s << QPoint(3, 1);
+    QTest::newRow("a click on a cell, Shift+click on another")
+        << QList<S>{{S::Click, brand1}, {S::Click, {2, 2}}, {S::ShiftClick, {3, 2}}} << u"2:2 3:2"_s
+        << QPoint(3, 2);
+}
+
+void SalesGridTest::aBrandSelectsItsRowAndShiftGoesOnByRows() {
+    QFETCH(QList<RowStep>, steps);
+    QFETCH(QString, selected);
+    QFETCH(QPoint, current);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(saveEntry(form(), 1 + i, 3, QString::number(i)));
+    grid()->setFocus();
+    QTRY_VERIFY(grid()->hasFocus());
+
+    QWidget *viewport = grid()->viewport();
+    for (const RowStep &step : steps) {
+        const QPoint at = centreOf(step.cell.x(), step.cell.y());
+        switch (step.kind) {
+        case RowStep::Click:
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+            break;
+        case RowStep::ShiftClick:
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, at);
+            break;
+        case RowStep::Drag:
+            QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+            QTest::mouseMove(viewport, centreOf(step.to.x() - 1, step.to.y()));
+            QTest::mouseMove(viewport, centreOf(step.to.x(), step.to.y()));
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(step.to.x(), step.to.y()));
+            break;
+        case RowStep::Key:
+            QVERIFY(press(step.key, step.modifiers));
+            break;
+        }
+    }
+    QStringList cells;
+    QModelIndexList indexes = grid()->selectionModel()->selectedIndexes();
+    std::sort(indexes.begin(), indexes.end());
+    for (const QModelIndex &cell : indexes)
+        cells.append(u"%1:%2"_s.arg(cell.row()).arg(cell.column()));
+    QCOMPARE(cells.join(u' '), selected);
+    QCOMPARE(grid()->currentIndex(), grid()->model()->index(current.x(), current.y()));
 }
 
 void SalesGridTest::headerRowAndBrandColumnAreAlikeFlatFixedCells() {
@@ -276,10 +371,17 @@ void SalesGridTest::copyPutsTheSelectedCellsOnTheClipboard_data() {
     QTest::addColumn<QString>("copied");
 
     QTest::newRow("one cell") << QPoint(1, 2) << QPoint(1, 2) << u"-7\n"_s;
-    QTest::newRow("a range, in grid order")
-        << QPoint(2, 2) << QPoint(0, 1) << u"MARET\t12\nDESEMBER\t-7\nJANUARI\t$10\n"_s;
-    QTest::newRow("a range reaching past the entries")
-        << QPoint(2, 1) << QPoint(3, 2) << u"JANUARI\t$10\n\t\n"_s;
+    QTest::newRow("cells of a column, in grid order")
+        << QPoint(2, 2) << QPoint(0, 2) << u"12\n-7\n$10\n"_s;
+    // A row whose cells are all selected is its whole entry.
+    QTest::newRow("whole rows, brand first")
+        << QPoint(2, 2) << QPoint(1, 1) << u"YAMAHA\tDESEMBER\t-7\nSUZUKI\tJANUARI\t$10\n"_s;
+    QTest::newRow("whole rows reaching past the entries")
+        << QPoint(2, 1) << QPoint(3, 2) << u"SUZUKI\tJANUARI\t$10\n\t\t\n"_s;
+    QTest::newRow("every entry, in whole rows")
+        << QPoint(2, 2) << QPoint(0, 1)
+        << u"Merk Kendaraan\tBulan\tJumlah\nHONDA\tMARET\t12\nYAMAHA\tDESEMBER\t-7\n"
+           u"SUZUKI\tJANUARI\t$10\n"_s;
     QTest::newRow("the whole list")
         << QPoint(-1, -1) << QPoint(-1, -1)
         << u"Merk Kendaraan\tBulan\tJumlah\nHONDA\tMARET\t12\nYAMAHA\tDESEMBER\t-7\n"
@@ -300,6 +402,29 @@ void SalesGridTest::copyPutsTheSelectedCellsOnTheClipboard() {
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
+void SalesGridTest::copyWithNothingSelectedTakesTheCurrentCellOrNothing() {
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    // Come by Tab, the grid has a current cell and nothing selected: it is the one copied, as
+    // any copy, with its line break and as a table.
+    control<QWidget>(u"EdtJumlah"_s)->setFocus();
+    QVERIFY(press(Qt::Key_Tab));
+    QTRY_VERIFY(grid()->hasFocus());
+    QVERIFY(!grid()->selectionModel()->hasSelection());
+    QVERIFY(press(QKeySequence::Copy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"MARET\n"_s);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    // A reset undone with the grid's key brings the list back without a current cell: there is
+    // nothing to copy, and the clipboard stays as it was.
+    QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
+    grid()->setFocus();
+    QTRY_VERIFY(grid()->hasFocus());
+    QVERIFY(press(QKeySequence::Undo));
+    QVERIFY(!grid()->currentIndex().isValid());
+    QGuiApplication::clipboard()->setText(u"kept"_s);
+    QVERIFY(press(QKeySequence::Copy));
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"kept"_s);
+}
+
 void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable_data() {
     QTest::addColumn<QPoint>("from"); // (row, column) of the cells clicked, or (-1, -1) for Ctrl+A
     QTest::addColumn<QPoint>("to");
@@ -309,9 +434,9 @@ void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable_data() {
 
     QTest::newRow("a quantity alone")
         << QPoint(0, 2) << QPoint(0, 2) << QList<QStringList>{{u"$10"_s}} << false << 0;
-    QTest::newRow("months and quantities")
-        << QPoint(0, 1) << QPoint(1, 2)
-        << QList<QStringList>{{u"MARET"_s, u"$10"_s}, {u"DESEMBER"_s, u"-7"_s}} << false << 1;
+    QTest::newRow("a whole row") << QPoint(0, 1) << QPoint(0, 2)
+                                 << QList<QStringList>{{u"HONDA"_s, u"MARET"_s, u"$10"_s}} << false
+                                 << 2;
     QTest::newRow("months alone") << QPoint(0, 1) << QPoint(1, 1)
                                   << QList<QStringList>{{u"MARET"_s}, {u"DESEMBER"_s}} << false
                                   << -1;
@@ -337,9 +462,15 @@ void SalesGridTest::copyGivesSpreadsheetsTheSameCellsAsATable() {
     QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
-    QCOMPARE(copied->formats(), (QStringList{u"text/plain"_s, u"text/html"_s}));
-    QCOMPARE(copied->html(),
-             sales::htmlTable(rows, {.headerRow = headerRow, .quantityColumn = quantityColumn}));
+    QCOMPARE(copied->formats(),
+             (QStringList{u"text/plain"_s, u"text/html"_s, u"application/x-gnumeric"_s,
+                          u"application/x-penjualan-kendaraan"_s}));
+    // Each flavour holds the cells of the text, laid out as the copy says.
+    QCOMPARE(sales::rowsOfTabSeparated(copied->text()), rows);
+    const sales::HtmlTableLayout layout{.headerRow = headerRow, .quantityColumn = quantityColumn};
+    QCOMPARE(copied->html(), QString::fromUtf8(sales::htmlTable(copied->text(), layout)));
+    QCOMPARE(copied->data(u"application/x-gnumeric"_s),
+             sales::gnumericCells(copied->text(), layout));
 }
 
 void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
@@ -349,7 +480,7 @@ void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
                (on ? u"on"_s : u"off"_s);
     };
     struct Enabled {
-        bool undo, redo, cut, copy, paste, remove;
+        bool undo, redo, cut, copy, paste, remove, selectAll;
     };
     const auto items = [&](Enabled e) {
         return QStringList{item(u"Urungkan"_s, QKeySequence::Undo, e.undo),
@@ -358,36 +489,43 @@ void SalesGridTest::contextMenuListsTheCommandsWithTheirKeys() {
                            item(u"Salin"_s, QKeySequence::Copy, e.copy),
                            item(u"Tempel"_s, QKeySequence::Paste, e.paste),
                            item(u"Hapus"_s, QKeySequence::Delete, e.remove),
-                           item(u"Pilih Semua"_s, QKeySequence::SelectAll, true)};
+                           item(u"Pilih Semua"_s, QKeySequence::SelectAll, e.selectAll)};
     };
 
+    // Nothing selected, the current cell an entry's: the commands act on it.
     QGuiApplication::clipboard()->clear();
     grid()->setFocus();
     grid()->clearSelection();
+    QVERIFY(grid()->currentIndex().isValid());
     std::optional<OpenedMenu> menu = openContextMenu(Opener::MenuKey);
     QVERIFY(menu);
-    QCOMPARE(menu->items, items({true, false, false, false, false, false}));
-    // A cell of an entry, and a text to paste.
+    QCOMPARE(menu->items, items({true, false, true, true, false, true, true}));
+    // A cell of an entry selected, and a text to paste.
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, centreOf(0, 1));
     QGuiApplication::clipboard()->setText(u"HONDA\tMEI\t1\n"_s);
     menu = openContextMenu(Opener::ShiftF10);
     QVERIFY(menu);
-    QCOMPARE(menu->items, items({true, false, true, true, true, true}));
-    // After the undo the row is empty: its cells can be copied, but there is no entry to take;
-    // nor is there a text to paste in a picture.
+    QCOMPARE(menu->items, items({true, false, true, true, true, true, true}));
+    // After the undo the row is empty: its cells can be copied, but there is no entry to take
+    // or select; nor is there a text to paste in a picture.
     QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
     QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
     menu = openContextMenu(Opener::RightClick);
     QVERIFY(menu);
-    QCOMPARE(menu->items, items({false, true, false, true, false, false}));
-    // A reset takes the selection with the list: nothing is left to copy or take.
+    QCOMPARE(menu->items, items({false, true, false, true, false, false, false}));
+    // A reset takes the selection and the current cell with the list; undone with the grid's
+    // key, the entry is back with neither, and there is nothing to act on.
     QVERIFY(press(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier));
     QTest::mouseClick(control<QPushButton>(u"BtnReset"_s), Qt::LeftButton);
     QVERIFY(!grid()->selectionModel()->hasSelection());
     grid()->setFocus();
+    QTRY_VERIFY(grid()->hasFocus());
+    QVERIFY(press(Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(form()->salesList().entryCount(), 1u);
+    QVERIFY(!grid()->currentIndex().isValid());
     menu = openContextMenu(Opener::MenuKey);
     QVERIFY(menu);
-    QCOMPARE(menu->items, items({true, false, false, false, false, false}));
+    QCOMPARE(menu->items, items({true, true, false, false, false, false, true}));
 }
 
 void SalesGridTest::aKeyOpensTheMenuAtTheCurrentCellOnItsFirstCommand_data() {
@@ -637,6 +775,16 @@ void SalesGridTest::longTipIsWrappedToTheScreen() {
     QVERIFY2(grid()->screen()->availableGeometry().contains(tip->frameGeometry()),
              "the tip lies within the screen");
     QToolTip::hideText();
+}
+
+// A text of as many lines as the tip has room for is shown whole; one more, and the last line
+// that fits ends in an ellipsis.
+void SalesGridTest::aTipCutsOnlyALineItHasNoRoomFor() {
+    const QFont font = QToolTip::font();
+    const int width = QFontMetrics(font).horizontalAdvance(u"KAWASAKI"_s) * 4;
+    const QString threeLines = u"HONDA\nYAMAHA\nSUZUKI"_s;
+    QCOMPARE(wrappedToWidth(threeLines, font, width, 3), threeLines);
+    QCOMPARE(wrappedToWidth(threeLines, font, width, 2), u"HONDA\nYAMAHA\u2026"_s);
 }
 
 WINDOW_TEST_MAIN(SalesGridTest)
