@@ -608,7 +608,6 @@ void ListEditingTest::eachCommandIsAnnouncedOnce() {
     QVERIFY(said(u"2 baris dipilih"_s));
     QVERIFY(press(Qt::Key_Delete));
     QVERIFY(said(u"2 entri dihapus: YAMAHA, MARET, 1, \u2026"_s));
-
 }
 
 void ListEditingTest::pastedEntriesAreSelectedTheCursorOnTheFirst() {
@@ -682,7 +681,6 @@ void ListEditingTest::aSelectionChangedWithShiftIsToldOnceItSettles() {
     QVERIFY(press(Qt::Key_Home, Qt::ControlModifier));
     QVERIFY(press(Qt::Key_Up, Qt::ShiftModifier));
     QCOMPARE(counter.shown, 3);
-
 }
 
 // The chart's total of a month is the sum of the month's entries after every step that changes
