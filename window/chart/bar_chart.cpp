@@ -111,10 +111,11 @@ public:
     ~BarChartAccessible() override { forgetTexts(); }
 
     // The chart draws other texts: the objects of the ones it drew go, so that whoever kept
-    // what they read asks the new ones anew.
+    // what they read asks the new ones anew. They go by their ids: when the application ends,
+    // Qt may have deleted them first.
     void forgetTexts() {
-        for (QAccessibleInterface *text : std::as_const(m_texts))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text));
+        for (const QAccessible::Id text : std::as_const(m_texts))
+            QAccessible::deleteAccessibleInterface(text);
         m_texts.clear();
     }
 
@@ -126,20 +127,22 @@ public:
         // Made the first time each place is asked for, until the chart draws other texts.
         while (m_texts.size() <= index) {
             auto *text = new ChartTextAccessible(chart(), static_cast<int>(m_texts.size()));
-            QAccessible::registerAccessibleInterface(text);
-            m_texts.append(text);
+            m_texts.append(QAccessible::registerAccessibleInterface(text));
         }
-        return m_texts.at(index);
+        return QAccessible::accessibleInterface(m_texts.at(index));
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override {
-        const qsizetype index = m_texts.indexOf(child);
+        const qsizetype index =
+            child
+                ? m_texts.indexOf(QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child)))
+                : -1;
         return index < childCount() ? static_cast<int>(index) : -1;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override {
         for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface *text = child(i); text->rect().contains(x, y))
+            if (QAccessibleInterface *text = child(i); text && text->rect().contains(x, y))
                 return text;
         return nullptr;
     }
@@ -147,7 +150,7 @@ public:
 private:
     BarChart *chart() const { return static_cast<BarChart *>(widget()); }
 
-    mutable QList<QAccessibleInterface *> m_texts;
+    mutable QList<QAccessible::Id> m_texts;
 };
 
 QAccessibleInterface *barChartAccessibleFactory(const QString &className, QObject *object) {
