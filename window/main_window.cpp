@@ -375,11 +375,14 @@ void TForm1::CboPilihBulanChange(QObject *) {
         return;
     const QString monthName = CboPilihBulan->itemText(month);
     const std::int64_t total = m_salesList->monthTotals().of(month);
-    Series1->clearPoints();
-    Series1->addPoint(total, monthName, Qt::black);
-    ChartGrafik->clearTitle();
-    ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
-    ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
+    {
+        const BarChart::Changes changes(ChartGrafik);
+        Series1->clearPoints();
+        Series1->addPoint(total, monthName, Qt::black);
+        ChartGrafik->clearTitle();
+        ChartGrafik->appendTitleLine(u"Grafik Total Jumlah Penjualan"_s);
+        ChartGrafik->setLeftAxisTitle(90, u"Jumlah"_s);
+    }
     // The month chosen keeps the chart's result as its description, for whoever comes back. A
     // month taken from the open list comes back at once, and is announced with it. Where the
     // description's change is told with its text (Qt 6.8), the screen reader says it for the
@@ -388,6 +391,9 @@ void TForm1::CboPilihBulanChange(QObject *) {
     CboPilihBulan->setAccessibleDescription(result);
     const bool heardAsDescription =
         Announcer::kDescriptionChangeIsTold && CboPilihBulan->hasFocus();
-    if (!CboPilihBulan->pickedFromTheList() && !heardAsDescription)
+    // A letter typed on that leaves the month as it was charts it again, but has nothing new
+    // to say: the result was said with the letter that reached the month.
+    if (!CboPilihBulan->pickedFromTheList() && !heardAsDescription &&
+        !CboPilihBulan->typedOnTheSameItem())
         m_announcer->announce(result);
 }

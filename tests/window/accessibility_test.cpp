@@ -140,6 +140,8 @@ private slots:
     void jumlahSaysTheBlanksSpeechWouldDrop_data();
     void jumlahSaysTheBlanksSpeechWouldDrop();
     void leftAgainstTheBrandColumnSaysTheBrand();
+    void letterTypedOnTheChartedMonthSaysNothingNew();
+    void chartingAMonthChangesTheChartsDescriptionOnce();
 
 private:
     DropDown *dropDown(const QString &name) const { return control<DropDown>(name); }
@@ -878,6 +880,54 @@ void AccessibilityTest::leftAgainstTheBrandColumnSaysTheBrand() {
     // Shift with Left selects; it is not the cursor meeting the column.
     QVERIFY(press(Qt::Key_Left, Qt::ShiftModifier));
     QCOMPARE(counter.count(), 2);
+}
+
+// Typed into Pilih Bulan, the letter that reaches a month says its item and the chart's result;
+// the letters typed on that leave the month as it was chart it again and say nothing new.
+void AccessibilityTest::letterTypedOnTheChartedMonthSaysNothingNew() {
+    if constexpr (Announcer::kDescriptionChangeIsTold)
+        QSKIP("from Qt 6.8 on the result is heard as Pilih Bulan's new description");
+    QVERIFY(saveEntry(form(), 1, 3, u"12"_s));
+    DropDown *chartMonth = dropDown(u"CboPilihBulan"_s);
+    chartMonth->setFocus();
+    QTRY_VERIFY(chartMonth->hasFocus());
+    Announcer *told = announcer();
+    ShowCounter counter(told);
+    QVERIFY(type(u"m"_s));
+    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: MARET 12"_s);
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(type(u"ar"_s));
+    QCOMPARE(chartMonth->text(), u"marET"_s);
+    QCOMPARE(counter.shown, 1);
+    // The next month is said again.
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(told->message(), u"Grafik Total Jumlah Penjualan: APRIL 0"_s);
+    QCOMPARE(counter.shown, 2);
+}
+
+// A month charted changes the chart's points, title and axis, and its description is told once:
+// a screen reader told of each step takes a few months typed in a row for a flood of events,
+// and drops the announcements among them.
+void AccessibilityTest::chartingAMonthChangesTheChartsDescriptionOnce() {
+    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, onAnXServer() ? 10'000 : 0))
+        QSKIP("assistive technology is told only where it listens: on an X server with an "
+              "accessibility bus (accessibility_test_on_x)");
+    static int described = 0;
+    described = 0;
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::DescriptionChanged && event->object() &&
+                event->object()->objectName() == u"ChartGrafik"_s)
+                ++described;
+        });
+    const bool charted = chartByArrowKeys(3);
+    const int toldForMarch = described;
+    described = 0;
+    const bool again = press(Qt::Key_Down);
+    QAccessible::installUpdateHandler(previous);
+    QVERIFY(charted && again);
+    QCOMPARE(toldForMarch, 3); // JANUARI, FEBRUARI, MARET
+    QCOMPARE(described, 1);
 }
 
 WINDOW_TEST_MAIN(AccessibilityTest)

@@ -332,22 +332,26 @@ bool BarChart::event(QEvent *event) {
 
 void BarChart::contentWasChanged() {
     m_layout.reset();
+    if (m_changesOpen > 0) {
+        m_changedMeanwhile = true;
+        return;
+    }
     QString description = m_titleLines.join(u' ');
     QStringList bars;
     for (const chartlayout::Point &point : m_series->points())
         bars.append(point.label + u' ' + chartlayout::wholeText(point.value));
     if (!bars.isEmpty())
         description += u": "_s + bars.join(u", "_s);
-    setAccessibleDescription(description);
-    // The texts it holds are new ones, told in one event: a screen reader that gets an event
-    // for each text may, with a few charts in a row, take them for a flood and drop the
-    // announcements that come with them.
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+    // The texts it holds are new ones, which a screen reader asks for as it reviews the chart.
+    // They are not told one by one: an event for each text (Qt tells a reordering as one for
+    // each child), with a few charts in a row, makes Orca take the events for a flood and drop
+    // the announcements that come with them.
     if (QAccessible::isActive()) {
         if (auto *chart =
                 dynamic_cast<BarChartAccessible *>(QAccessible::queryAccessibleInterface(this))) {
             chart->forgetTexts();
-            QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
-            QAccessible::updateAccessibility(&reordered);
         }
     }
     update();

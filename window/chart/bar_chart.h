@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // A bar series: points of one bar each, with its own value, label and colour. The label names
 // the bar on the bottom axis, in the legend and in its mark. Values are whole numbers, kept
@@ -89,6 +90,26 @@ public:
     explicit BarChart(QWidget *parent = nullptr);
     ~BarChart() override;
 
+    // While one lives, the chart's changes are told once, as it goes: its description, its
+    // repaint and contentChanged(). Charting a month changes the points, the title and the axis;
+    // a screen reader told of each step would hear a flood of events.
+    class Changes final {
+        Q_DISABLE_COPY_MOVE(Changes)
+
+    public:
+        explicit Changes(BarChart *chart)
+            : m_chart(chart) {
+            ++m_chart->m_changesOpen;
+        }
+        ~Changes() {
+            if (--m_chart->m_changesOpen == 0 && std::exchange(m_chart->m_changedMeanwhile, false))
+                m_chart->contentWasChanged();
+        }
+
+    private:
+        BarChart *m_chart;
+    };
+
     BarSeries *series() const { return m_series; }
 
     QStringList titleLines() const { return m_titleLines; }
@@ -134,4 +155,6 @@ private:
     bool m_view3D = true;
     // Made anew on first use after anything it depends on changed.
     mutable std::optional<chartlayout::Layout> m_layout;
+    int m_changesOpen = 0;           // Changes alive
+    bool m_changedMeanwhile = false; // changed while one lived
 };

@@ -134,7 +134,9 @@ void DropDown::keyPressEvent(QKeyEvent *event) {
         selectItemOfText();
         if (character && m_selectedIndex >= 0 && m_selectedIndex != itemBefore)
             emit typedToItem(itemText(m_selectedIndex));
+        m_typedOnTheSameItem = character && m_selectedIndex >= 0 && m_selectedIndex == itemBefore;
         emit changed();
+        m_typedOnTheSameItem = false;
     }
 }
 

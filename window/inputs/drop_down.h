@@ -63,6 +63,9 @@ public:
     // Whether the change being raised is a pick from the open list, which closes back onto the
     // drop-down: a screen reader then announces the drop-down anew, its description with it.
     bool pickedFromTheList() const noexcept { return m_pickedFromTheList; }
+    // Whether the change being raised is a character typed that left the item as it was ("a"
+    // after "m" has completed MARET): the text changed, what it names did not.
+    bool typedOnTheSameItem() const noexcept { return m_typedOnTheSameItem; }
 
 signals:
     void changed();
@@ -105,6 +108,7 @@ private:
     bool m_selectAllOnClick = false; // the focus came by a click into the field
     bool m_listJustClosed = false;   // the list has closed, for the event that closed it
     bool m_pickedFromTheList = false;
+    bool m_typedOnTheSameItem = false;
     // Where the drop-down's own selection starts, and how long it is; -1 while it has none.
     std::pair<int, int> m_ownSelection{-1, 0};
     mutable QAbstractItemView *m_watchedList = nullptr; // the list whose current item is watched
