@@ -108,15 +108,11 @@ public:
     explicit BarChartAccessible(BarChart *chart)
         : QAccessibleWidget(chart, QAccessible::Chart) {}
 
-    ~BarChartAccessible() override { forgetTexts(); }
-
-    // The chart draws other texts: the objects of the ones it drew go, so that whoever kept
-    // what they read asks the new ones anew. They go by their ids: when the application ends,
-    // Qt may have deleted them first.
-    void forgetTexts() {
+    // The texts go with the chart, by their ids: when the application ends, Qt may have
+    // deleted them first.
+    ~BarChartAccessible() override {
         for (const QAccessible::Id text : std::as_const(m_texts))
             QAccessible::deleteAccessibleInterface(text);
-        m_texts.clear();
     }
 
     int childCount() const override { return static_cast<int>(chart()->drawnTexts().size()); }
@@ -124,7 +120,8 @@ public:
     QAccessibleInterface *child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
-        // Made the first time each place is asked for, until the chart draws other texts.
+        // Made the first time each place is asked for; a place stays its object, whatever it
+        // reads.
         while (m_texts.size() <= index) {
             auto *text = new ChartTextAccessible(chart(), static_cast<int>(m_texts.size()));
             m_texts.append(QAccessible::registerAccessibleInterface(text));
@@ -344,16 +341,10 @@ void BarChart::contentWasChanged() {
         description += u": "_s + bars.join(u", "_s);
     if (description != accessibleDescription())
         setAccessibleDescription(description);
-    // The texts it holds are new ones, which a screen reader asks for as it reviews the chart.
-    // They are not told one by one: an event for each text (Qt tells a reordering as one for
-    // each child), with a few charts in a row, makes Orca take the events for a flood and drop
-    // the announcements that come with them.
-    if (QAccessible::isActive()) {
-        if (auto *chart =
-                dynamic_cast<BarChartAccessible *>(QAccessible::queryAccessibleInterface(this))) {
-            chart->forgetTexts();
-        }
-    }
+    // The texts it holds are read as they are asked for, each from its place in the list, so a
+    // screen reader reviewing the chart reads what it draws now. They are not told one by one
+    // as they change: an event for each text, with a few months charted in a row, makes Orca
+    // take the events for a flood and drop the announcements that come with them.
     update();
     emit contentChanged();
 }
