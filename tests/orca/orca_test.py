@@ -227,8 +227,9 @@ def use_the_inputs_menus_and_review(orca, words):
     orca.step("Tab on to Pilih Bulan", ["Tab"] * 5, hear=["Pilih Bulan editable combo box"])
     orca.step("type jul", typed="jul", once=["JULI."],
               hear=["Grafik Total Jumlah Penjualan: JULI 0"])
-    orca.step("review the chart", ["KP_Insert+KP_Page_Up", "KP_Home"],
-              hear=["JULI"])
+    orca.step("review from the window's bottom", ["KP_Insert+KP_Page_Up"],
+              hear=["Penjualan Kendaraan 2013"])
+    orca.step("the line above: the chart's month", ["KP_Home"], hear=["JULI"])
     orca.step("leave the review", ["KP_Subtract"], hear=["Leaving flat review"])
 
     # The list's menu: closed, or its command taken, only the row the list is back on, after
