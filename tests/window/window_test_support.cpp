@@ -26,6 +26,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#if defined(WINDOW_TESTS_ON_X) && QT_CONFIG(xcb)
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +81,75 @@ bool pressOnTheXServer(const QString &keyName) {
     return true;
 }
 
+namespace {
+
+#if defined(WINDOW_TESTS_ON_X) && QT_CONFIG(xcb)
+// Sees a change of one property of one window come back from the X server.
+class PropertyChangeWatch final : public QAbstractNativeEventFilter {
+public:
+    PropertyChangeWatch(xcb_window_t window, xcb_atom_t property)
+        : m_window(window)
+        , m_property(property) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~PropertyChangeWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool seen() const { return m_seen; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+            const auto *change = static_cast<const xcb_property_notify_event_t *>(message);
+            m_seen = m_seen || (change->window == m_window && change->atom == m_property);
+        }
+        return false;
+    }
+
+private:
+    xcb_window_t m_window;
+    xcb_atom_t m_property;
+    bool m_seen = false;
+};
+
+// Waits until Qt has handled every event the X server has made for the program so far. The
+// server takes the keyboard from a window while a popup over it grabs it and gives it back as
+// the popup goes; the window then hears itself deactivated and activated again, each as the
+// server's events come, which on a busy machine can be well after the popup has gone, the
+// window already taken for active, and a test typing into it (a drop-down selects its text as
+// the focus comes back). A property changed on the window comes back as an event after all of
+// them.
+bool catchUpWithTheXServer(QWindow *window) {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return true;
+    xcb_connection_t *connection = x11->connection();
+    static const xcb_atom_t marker = [connection] {
+        static constexpr char name[] = "_WINDOW_TEST_CAUGHT_UP";
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }();
+    HELPER_VERIFY2(marker != XCB_ATOM_NONE, "the X server made no atom to mark the events with");
+    const auto windowId = static_cast<xcb_window_t>(window->winId());
+    const PropertyChangeWatch watch(windowId, marker);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, windowId, marker, XCB_ATOM_CARDINAL, 32,
+                        0, nullptr);
+    xcb_flush(connection);
+    HELPER_VERIFY2(QTest::qWaitFor([&] { return watch.seen(); }),
+                   "the X server never told of the window's marked property");
+    return true;
+}
+#else
+bool catchUpWithTheXServer(QWindow *) {
+    return true;
+}
+#endif
+
+} // namespace
+
 bool giveKeyboardTo(QWidget *widget) {
     QWidget *window = widget->window();
     HELPER_TRY_VERIFY(!QApplication::activePopupWidget());
@@ -82,6 +158,7 @@ bool giveKeyboardTo(QWidget *widget) {
     HELPER_VERIFY2(handle, "the window is not shown");
     // What the window system still has queued first: a popup's own activation among it.
     QCoreApplication::processEvents();
+    HELPER_VERIFY(catchUpWithTheXServer(handle));
     const auto focused = [&] {
         if (QGuiApplication::focusWindow() == handle && QApplication::activeWindow() == window)
             return true;
