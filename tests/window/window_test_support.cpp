@@ -120,9 +120,12 @@ private:
 // the focus comes back). A property changed on the window comes back as an event after all of
 // them.
 bool catchUpWithTheXServer(QWindow *window) {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // The offscreen platform answers for X too (it may draw through one), but it is no X server
+    // of the window's.
+    if (!onAnXServer())
         return true;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    HELPER_VERIFY2(x11 && x11->connection(), "Qt's X platform gives no connection to its server");
     xcb_connection_t *connection = x11->connection();
     static const xcb_atom_t marker = [connection] {
         static constexpr char name[] = "_WINDOW_TEST_CAUGHT_UP";
