@@ -497,20 +497,23 @@ void AccessibilityTest::saveResetAndChartAreAnnounced() {
 // each message keeps its notification, with its own text, until a few more have been said.
 void AccessibilityTest::eachMessageIsReadAsItWasSaid() {
     Announcer *told = announcer();
+    // Saves, each told on every Qt (a month charted from Pilih Bulan is heard, from Qt 6.8 on,
+    // as its new description instead).
+    const auto save = [&](int quantity) {
+        return saveEntry(form(), 1, 3, QString::number(quantity)) && told->lastVoice();
+    };
     QList<QWidget *> voices;
-    QVERIFY(chartByArrowKeys(1));
-    voices.append(told->lastVoice());
-    for (int month = 2; month <= Announcer::kVoices; ++month) {
-        QVERIFY(press(Qt::Key_Down));
+    for (int quantity = 1; quantity <= Announcer::kVoices; ++quantity) {
+        QVERIFY(save(quantity));
         voices.append(told->lastVoice());
     }
-    for (int month = 1; month <= Announcer::kVoices; ++month) {
-        const QString said = accessibleOf(voices[month - 1])->text(QAccessible::Name);
-        QCOMPARE(said, u"Grafik Total Jumlah Penjualan: %1 0"_s.arg(sales::kMonthItems[month]));
-        QVERIFY(voices[month - 1]->isVisible());
+    for (int quantity = 1; quantity <= Announcer::kVoices; ++quantity) {
+        const QString said = accessibleOf(voices[quantity - 1])->text(QAccessible::Name);
+        QCOMPARE(said, u"Disimpan: HONDA, MARET, %1"_s.arg(quantity));
+        QVERIFY(voices[quantity - 1]->isVisible());
     }
     // The next message takes the turn of the oldest.
-    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(save(Announcer::kVoices + 1));
     QCOMPARE(told->lastVoice(), voices.front());
 }
 
