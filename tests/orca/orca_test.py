@@ -27,7 +27,12 @@ class Words:
     window appears and when a message box hands the focus back. Orca 48 (Debian 13) says
     "button", no list's size, the window at first by its name and role alone, and, coming back
     from a message box, the focus alone or with the window's bare name, as Qt's events of the
-    box's closing happen to reach it. The program's own texts are the same."""
+    box's closing happen to reach it. In the list, coming back to it from another control,
+    Orca 48 says the row alone, not the table's name again; after a command taken from its
+    menu, the row first and then the command's result; a paste over a selected text in a field
+    it says as "Text unselected". Its review of the window starts on the list's title, the top
+    line of the window, where Orca 43 starts on the first input's. The program's own texts are
+    the same."""
 
     def __init__(self, version):
         self.version = version
@@ -37,6 +42,15 @@ class Words:
         self.window_description = [] if newer else ["Penjualan Kendaraan"]
         self.window_again = [] if newer else ["Form1 frame", "Penjualan Kendaraan"]
         self._alert_text = not newer
+        self._row_after_result = not newer
+        self.list_again = [] if newer else ["Daftar Penjualan"]
+        self.review_top = "Daftar Penjualan" if newer else "Merk Kendaraan HONDA"
+        self.pasted_over_selection = [] if newer else ["unselected"]
+
+    def result_then_row(self, result, row):
+        """The order heard after a command taken from the list's menu: its result, then the row
+        the list is back on (Orca 43); Orca 48 says the row first."""
+        return [(result, row)] if self._row_after_result else []
 
     def alert(self, text, focused="OK"):
         """What is heard as a message box comes up: Orca 43 says it and its text. Orca 48 says
@@ -70,26 +84,30 @@ class Listener:
         self.count = 0
         self.unheard = 0
 
-    def step(self, label, keys=(), typed=None, hear=(), once=(), never=(), before=()):
+    def step(self, label, keys=(), typed=None, hear=(), once=(), never=(), before=(),
+             said_once=()):
         self.count += 1
         if keys:
             self.session.press(*keys)
         if typed:
             self.session.type(typed)
-        said = self.session.listen(expected=list(hear) + list(once))
+        said = self.session.listen(expected=list(hear) + list(once) + list(said_once))
         spoken = " • ".join(f"“{text}”" for text in said) or "(silence)"
         print(f"{self.count:>3}  {label:<44} {spoken}", flush=True)
         heard = "\n".join(said)
         faults = [f"{phrase!r} not heard" for phrase in hear if phrase not in heard]
         faults += [f"{phrase!r} heard {heard.count(phrase)} times, not once" for phrase in once
                    if heard.count(phrase) != 1]
+        # An utterance of its own, with or without the full stop Orca 43 ends an item with.
+        faults += [f"{phrase!r} said {n} times on its own, not once" for phrase in said_once
+                   if (n := sum(text.removesuffix(".") == phrase for text in said)) != 1]
         faults += [f"{phrase!r} heard" for phrase in never if phrase in heard]
         # (first, then): both heard, the first before the second.
         faults += [f"{first!r} not heard before {then!r}" for first, then in before
                    if first not in heard or then not in heard[heard.index(first):]]
         if faults:
             self.faults.append(f"step {self.count} ({label}): " + "; ".join(faults))
-        expected = list(hear) + list(once)
+        expected = list(hear) + list(once) + list(said_once)
         self.unheard = self.unheard + 1 if expected and not any(p in heard for p in expected) else 0
         if self.unheard >= self.GIVE_UP_AFTER:
             raise Deaf(f"nothing expected was heard in {self.unheard} steps in a row")
@@ -210,7 +228,7 @@ def use_the_inputs_menus_and_review(orca, words):
     # Reviewed line by line from the top: no status bar, the drop-downs by their text, the
     # chart by its texts.
     orca.step("review the window from its top", ["KP_Insert+KP_Home"],
-              hear=["Merk Kendaraan HONDA"], never=["statusbar"])
+              hear=[words.review_top], never=["statusbar", "Diulangi"])
     orca.step("review on down to the chart", ["KP_Page_Up"] * 10,
               hear=["Bulan MARET", "Pilih Bulan -Pilih-", "Grafik Total Jumlah Penjualan"],
               never=["statusbar", "Merk Kendaraan Merk Kendaraan", "Bulan Bulan"])
@@ -225,7 +243,7 @@ def use_the_inputs_menus_and_review(orca, words):
 
     # A month typed into Pilih Bulan is said once, and the chart's result with it.
     orca.step("Tab on to Pilih Bulan", ["Tab"] * 5, hear=["Pilih Bulan editable combo box"])
-    orca.step("type jul", typed="jul", once=["JULI."],
+    orca.step("type jul", typed="jul", said_once=["JULI"],
               hear=["Grafik Total Jumlah Penjualan: JULI 0"])
     orca.step("review from the window's bottom", ["KP_Insert+KP_Page_Up"],
               hear=["Penjualan Kendaraan 2013"])
@@ -235,7 +253,7 @@ def use_the_inputs_menus_and_review(orca, words):
     # The list's menu: closed, or its command taken, only the row the list is back on, after
     # the command's result; Left against the brand column says the row's brand.
     orca.step("Shift+Tab back into the list", ["shift+Tab"] * 3,
-              hear=["Daftar Penjualan", "HONDA"])
+              hear=words.list_again + ["HONDA"])
     orca.step("Left against the brand column", ["Left"], once=["HONDA"])
     orca.step("the menu key opens the menu", ["Menu"], hear=["Urungkan"])
     orca.step("Escape closes it", ["Escape"], hear=["MARET"], never=["Form1", "table with"])
@@ -243,15 +261,17 @@ def use_the_inputs_menus_and_review(orca, words):
     orca.step("the menu again", ["Menu"], hear=["Urungkan"])
     orca.step("Up to its last item", ["Up"], hear=["Pilih Semua"])
     orca.step("Return selects every cell", ["Return"], hear=["Semua sel dipilih", "MARET"],
-              before=[("Semua sel dipilih", "MARET")], never=["Form1", "table with"])
+              before=words.result_then_row("Semua sel dipilih", "MARET"),
+              never=["Form1", "table with"])
     orca.step("Ctrl+C copies the list", ["ctrl+c"], once=["1 baris disalin"])
 
     # Jumlah: leaving it filled says nothing of its selection; its own undo is read; where am I
     # reads all its lines; the inputs' menu shows its undo as the key would act.
     orca.step("Shift+Tab into Jumlah", ["shift+Tab"], hear=["Jumlah text", "abc selected"])
-    orca.step("Tab leaves it", ["Tab"], hear=["Daftar Penjualan"], never=["unselected"])
+    orca.step("Tab leaves it", ["Tab"], hear=words.list_again + ["HONDA"],
+              never=["unselected"])
     orca.step("Shift+Tab back", ["shift+Tab"], hear=["abc selected"], never=["unselected"])
-    orca.step("Ctrl+V pastes the copied lines", ["ctrl+v"], never=["unselected"])
+    orca.step("Ctrl+V pastes the copied lines", ["ctrl+v"], never=words.pasted_over_selection)
     orca.step("where am I reads every line", [WHERE_AM_I], hear=["Merk Kendaraan", "HONDA"])
     orca.step("Ctrl+Z undoes the paste in the field", ["ctrl+z"], hear=["abc"])
     orca.step("Ctrl+Y does it again", ["ctrl+y"], hear=["Merk Kendaraan"])
@@ -291,7 +311,7 @@ def keep_entries_whole(orca, words):
     MARET, 12, and the clipboard the whole list as Ctrl+A and Ctrl+C copied it; the focus is
     on Merk Kendaraan."""
     button = words.button
-    orca.step("Tab to the grid", ["Tab", "Tab", "Tab"], hear=["Daftar Penjualan"])
+    orca.step("Tab to the grid", ["Tab", "Tab", "Tab"], hear=words.list_again + ["HONDA"])
     orca.step("Ctrl+V pastes the entry again", ["ctrl+v"], once=["1 entri ditempel"])
     # The pasted row is selected; Shift and Up go on by rows, told once Shift is let go.
     orca.step("Shift+Up selects both rows", ["shift+Up"], once=["2 baris dipilih"])

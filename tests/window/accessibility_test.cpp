@@ -515,6 +515,13 @@ void AccessibilityTest::eachMessageIsReadAsItWasSaid() {
     // The next message takes the turn of the oldest.
     QVERIFY(save(Announcer::kVoices + 1));
     QCOMPARE(told->lastVoice(), voices.front());
+    // Where a screen reader would review what has no size (Orca 48, with Qt 6.8), they are in
+    // a part of the window that is never shown to it.
+    if constexpr (Announcer::kNotificationsOutOfReview) {
+        QAccessibleInterface *room = accessibleOf(voices.front())->parent();
+        QVERIFY(room);
+        QVERIFY(room->state().invisible);
+    }
 }
 
 void AccessibilityTest::undoAndRedoAreAnnouncedByTheirStep() {

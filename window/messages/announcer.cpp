@@ -78,7 +78,7 @@ Announcer::Announcer(QWidget *window, Voice voice)
 
 void Announcer::announce(const QString &message) {
     if (!m_room) {
-        if (m_voice == Voice::Plain) {
+        if (m_voice == Voice::Plain || kNotificationsOutOfReview) {
             [[maybe_unused]] static const bool installed = [] {
                 QAccessible::installFactory(statusBarAccessibleFactory);
                 return true;

@@ -48,6 +48,11 @@ public:
     // Whether a plain message goes as an announcement event, which only a screen reader that
     // takes such events hears (Orca 48, not Orca 43): true from Qt 6.8 on.
     static constexpr bool kPlainIsAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+    // Whether the notifications, too, sit in the status bar that is no part of the window to
+    // review: from Qt 6.8 on, where Orca 48 reviews a shown object of no size as if on the
+    // screen, and would read every message still held as the window's first line. Orca 48 names
+    // them as notifications there all the same; Orca 43 (Qt 6.4) would not.
+    static constexpr bool kNotificationsOutOfReview = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
     // Whether a change of a control's accessible description reaches a screen reader with its
     // text, which Orca says for the control with the focus: from Qt 6.8 on (Qt 6.4 tells of
     // the change without the text, and Orca has nothing to say of it).
