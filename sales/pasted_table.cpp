@@ -34,6 +34,13 @@ struct TableCell {
     double value = 0;
 };
 
+// The cells as the paste's reader takes them: views of their texts.
+void viewCells(const std::vector<TableCell> &cells, std::vector<PastedCell> &views) {
+    views.clear();
+    for (const TableCell &cell : cells)
+        views.push_back({cell.text, cell.isNumber, cell.value});
+}
+
 // A table's rows as the paste reads them, the cells of a row in their columns: a cell that
 // spans rows is carried into each row below it that it spans, in its column.
 class TableRows {
@@ -44,7 +51,6 @@ public:
     void beginRow() {
         m_cells.assign(kKeptCells, TableCell());
         m_column = 0;
-        m_count = 0;
         m_written = 0;
         ++m_row;
     }
@@ -75,11 +81,8 @@ public:
                 takeCarriedCells();
             }
         }
-        std::vector<PastedCell> &cells = m_pasted;
-        cells.clear();
-        for (const TableCell &cell : m_cells)
-            cells.push_back({cell.text, cell.isNumber, cell.value});
-        m_reader.read(m_row, cells, static_cast<qsizetype>(m_count),
+        viewCells(m_cells, m_pasted);
+        m_reader.read(m_row, m_pasted, static_cast<qsizetype>(m_column),
                       static_cast<qsizetype>(m_written));
     }
 
@@ -94,7 +97,6 @@ private:
         if (m_column < kKeptCells)
             m_cells[m_column] = cell;
         ++m_column;
-        m_count = m_column;
         if (written)
             m_written = m_column;
     }
@@ -112,8 +114,7 @@ private:
     std::vector<TableCell> m_cells;
     std::vector<PastedCell> m_pasted;
     std::vector<Carried> m_carried; // by column
-    std::size_t m_column = 0;
-    std::size_t m_count = 0;
+    std::size_t m_column = 0;       // the cells placed so far
     std::size_t m_written = 0;
 };
 
@@ -552,9 +553,7 @@ std::optional<PasteReading> readPastedGnumericCells(QByteArrayView xml, std::siz
                 written = std::max(written, qsizetype(column) + 1);
             }
         }
-        row.clear();
-        for (const TableCell &cell : kept)
-            row.push_back({cell.text, cell.isNumber, cell.value});
+        viewCells(kept, row);
         reader.read(number + 1, row, std::max(count, written), written);
     }
     return reader.take();

@@ -96,14 +96,13 @@ std::size_t SalesList::RemovedEntries::heldBytes() const noexcept {
     return bytes;
 }
 
-std::vector<SalesList::RowSpan> SalesList::entryRunsIn(std::vector<RowSpan> spans) const {
-    const auto entries = static_cast<int>(entryCount());
+std::vector<SalesList::RowSpan> SalesList::joinedSpans(std::vector<RowSpan> spans, int last) {
     std::vector<RowSpan> runs;
     std::sort(spans.begin(), spans.end(),
               [](const RowSpan &a, const RowSpan &b) { return a.first < b.first; });
     for (RowSpan span : spans) {
         span.first = std::max(span.first, 0);
-        span.last = std::min(span.last, entries - 1);
+        span.last = std::min(span.last, last);
         if (span.first > span.last)
             continue;
         if (!runs.empty() && span.first <= runs.back().last + 1)
@@ -215,9 +214,7 @@ void SalesList::restoreContents(Contents &&contents) {
 }
 
 SalesEntry SalesList::entryTexts(std::size_t row) const {
-    if (row >= m_entries.size())
-        return {};
-    return {m_entries.brand(row), m_entries.month(row), m_entries.quantity(row)};
+    return row < m_entries.size() ? m_entries.textsOf(row) : SalesEntry{};
 }
 
 QString SalesList::cell(int column, std::size_t row) const {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace sales {
@@ -100,10 +101,14 @@ public:
         };
         std::vector<Run> runs; // from the top down
     };
-    // The rows spanned that hold entries, in order, spans that overlap or adjoin joined: the
-    // spans given may come in any order, and reach past the entries.
-    std::vector<RowSpan> entryRunsIn(std::vector<RowSpan> spans) const;
-    // How many entries those rows hold.
+    // The rows spanned from the first row to `last`, in order, spans that overlap or adjoin
+    // joined: the spans given may come in any order, and reach past those rows.
+    static std::vector<RowSpan> joinedSpans(std::vector<RowSpan> spans, int last);
+    // The rows spanned that hold entries, joined as above.
+    std::vector<RowSpan> entryRunsIn(std::vector<RowSpan> spans) const {
+        return joinedSpans(std::move(spans), static_cast<int>(entryCount()) - 1);
+    }
+    // How many rows, and so how many entries of the list's, those joined spans hold.
     static std::size_t entriesIn(const std::vector<RowSpan> &runs) noexcept;
     // Takes out every entry in the rows spanned (see entryRunsIn()). The entries below move
     // up, the counter back by as many.

@@ -137,12 +137,10 @@ TForm1::TForm1(QWidget *parent)
                 m_itemAnnouncer->announce(text.isEmpty() ? u"kosong"_s : spokenBlanks(text));
             });
     for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan}) {
-        connect(static_cast<OneLineField *>(dropDown->lineEdit()),
-                &OneLineField::typingUndoneOrRedone, m_itemAnnouncer,
+        connect(dropDown->field(), &OneLineField::typingUndoneOrRedone, m_itemAnnouncer,
                 [this, dropDown](const QString &text) {
                     // The drop-down chooses its item from the text once the key is done.
-                    const int item =
-                        text.isEmpty() ? -1 : dropDown->findText(text, Qt::MatchFixedString);
+                    const int item = dropDown->itemNamedBy(text);
                     m_itemAnnouncer->announce(item >= 0        ? dropDown->itemText(item)
                                               : text.isEmpty() ? u"kosong"_s
                                                                : text);
@@ -207,7 +205,7 @@ void TForm1::buildSalesList() {
     // done or undone, the inputs' typing from before it no longer comes first.
     connect(m_history, &QUndoStack::indexChanged, this, [this] {
         for (DropDown *dropDown : {Cmbomerk, CmbBulan, CboPilihBulan})
-            static_cast<OneLineField *>(dropDown->lineEdit())->forgetTyping();
+            dropDown->field()->forgetTyping();
         EdtJumlah->forgetTyping();
     });
     // Every step of the list is undone and done again by the desktop's keys anywhere in the

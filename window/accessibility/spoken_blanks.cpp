@@ -73,5 +73,6 @@ QString spokenBlanks(QStringView text) {
 }
 
 bool hasUnspokenBlanks(QStringView text) {
-    return spokenBlanks(text) != text;
+    // Only the blanks that begin or end a text are named.
+    return !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
 }

@@ -328,11 +328,12 @@ void DropDown::edited() {
     emit changed();
 }
 
+OneLineField *DropDown::field() const {
+    return static_cast<OneLineField *>(lineEdit());
+}
+
 void DropDown::selectItemOfText() {
-    const QString shown = lineEdit()->text();
-    // The item the whole text names, ignoring case; after a completion that is the item
-    // completed to.
-    m_selectedIndex = shown.isEmpty() ? -1 : findText(shown, Qt::MatchFixedString);
+    m_selectedIndex = itemNamedBy(lineEdit()->text());
     keepClosedListOnSelectedItem();
 }
 
@@ -342,22 +343,13 @@ void DropDown::syncCurrentItem() {
     // Setting QComboBox's current item writes the item's text into the field (and leaves it
     // nothing to undo), so it is done only here, where QComboBox goes on from it: the text
     // gets back its case, cursor and selection.
-    QLineEdit *field = lineEdit();
-    const QString shown = field->text();
-    const int cursor = field->cursorPosition();
-    const int selectionStart = field->selectionStart();
-    const int selectionLength = field->selectionLength();
+    OneLineField *edit = field();
+    const QString shown = edit->text();
+    const OneLineField::CursorPlace place = edit->cursorPlace();
     {
         const QSignalBlocker blocker(this);
         setCurrentIndex(m_selectedIndex);
     }
-    if (field->text() == shown)
-        return;
-    field->setText(shown);
-    if (selectionLength == 0)
-        field->setCursorPosition(cursor);
-    else if (cursor == selectionStart)
-        field->setSelection(selectionStart + selectionLength, -selectionLength);
-    else
-        field->setSelection(selectionStart, selectionLength);
+    if (edit->text() != shown)
+        edit->setTextAt(shown, place);
 }

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+class OneLineField;
 class QAbstractItemView;
 
 // An editable drop-down whose selected item is the item its field shows.
@@ -38,6 +39,13 @@ public:
 
     // The text shown in the edit field.
     QString text() const;
+    // The edit field.
+    OneLineField *field() const;
+    // The item a text names whole, ignoring case (after a completion, the item completed to);
+    // -1 when none. It is the item the drop-down selects for that text.
+    int itemNamedBy(const QString &text) const {
+        return text.isEmpty() ? -1 : findText(text, Qt::MatchFixedString);
+    }
     // What an entry takes from the drop-down: the selected item's own text, or the typed text
     // when no item is selected.
     QString chosenText() const;

@@ -69,24 +69,27 @@ QRect OneLineField::characterRect(int offset) const {
     return {x, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()};
 }
 
+OneLineField::CursorPlace OneLineField::cursorPlace() const {
+    return {cursorPosition(), selectionStart(), selectionLength()};
+}
+
+void OneLineField::setTextAt(const QString &text, const CursorPlace &place) {
+    setText(text);
+    if (place.selectionLength == 0)
+        setCursorPosition(place.cursor);
+    else if (place.cursor == place.selectionStart)
+        setSelection(place.selectionStart + place.selectionLength, -place.selectionLength);
+    else
+        setSelection(place.selectionStart, place.selectionLength);
+}
+
 void OneLineField::forgetTyping() {
     if (!isUndoAvailable() && !isRedoAvailable())
         return;
-    // Setting the text leaves no typing behind; the same text set again changes nothing else,
-    // but for the cursor and the selection, which are put back.
-    const QString shown = text();
-    const int cursor = cursorPosition();
-    const int selectionStart = this->selectionStart();
-    const int selectionLength = this->selectionLength();
+    // The same text set again changes nothing else.
     const QSignalBlocker blocker(this);
     const QuietAccessibility quiet;
-    setText(shown);
-    if (selectionLength == 0)
-        setCursorPosition(cursor);
-    else if (cursor == selectionStart)
-        setSelection(selectionStart + selectionLength, -selectionLength);
-    else
-        setSelection(selectionStart, selectionLength);
+    setTextAt(text(), cursorPlace());
 }
 
 void OneLineField::undoTyping() {
@@ -192,9 +195,8 @@ void OneLineField::contextMenuEvent(QContextMenuEvent *event) {
     // as its key would.
     QMenu *standard = createStandardContextMenu();
     const QString clipboardText = QGuiApplication::clipboard()->text();
-    const auto commandOf = [this](const QKeySequence &key) { return windowCommand(key); };
-    QAction *windowUndo = commandOf(QKeySequence(QKeySequence::Undo));
-    QAction *windowRedo = commandOf(QKeySequence(QKeySequence::Redo));
+    QAction *windowUndo = windowCommand(QKeySequence(QKeySequence::Undo));
+    QAction *windowRedo = windowCommand(QKeySequence(QKeySequence::Redo));
     auto *menu = new AnchoredMenu(this);
     for (QAction *item : standard->actions()) {
         const QString name = item->text().section(u'\t', 0, 0);

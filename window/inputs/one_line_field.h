@@ -44,6 +44,17 @@ public:
     // text.
     QRect characterRect(int offset) const;
 
+    // Where the cursor is, and the selection from it, to be put back once the text is set anew.
+    struct CursorPlace {
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    CursorPlace cursorPlace() const;
+    // Sets the text (which leaves no typing behind) and puts the cursor and the selection back
+    // where they were.
+    void setTextAt(const QString &text, const CursorPlace &place);
+
     // Forgets the field's typing, to undo and to redo; the text, the cursor and the selection
     // stay as they are, and nothing is told.
     void forgetTyping();

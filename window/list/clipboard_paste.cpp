@@ -12,11 +12,7 @@
 #include <new>
 #include <optional>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
-
-constexpr QLatin1StringView kHtmlFormat = "text/html"_L1;
 
 // Gnumeric's cells, read into a few dozen bytes each, take no more than this for a byte of its
 // XML, where a cell's element alone is longer than that.
@@ -66,7 +62,7 @@ ClipboardPaste readFlavours(const QMimeData &held, std::size_t room, std::size_t
     }
     const QString text = held.text();
     // Asked once more, the formats would be those after the transfer: none, if its owner ended.
-    if (text.isEmpty() && fromAnotherProgram && formats.contains("text/plain"_L1))
+    if (text.isEmpty() && fromAnotherProgram && formats.contains(kPlainTextFormat))
         return PasteTransferBroken{};
     if (sales::pasteReadingBytes(text) > memory)
         return sales::PasteTooLarge{};

@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "clipboard_flavours.h"
 #include "pasted_entries.h"
-
-#include <QLatin1StringView>
 
 #include <cstddef>
 #include <variant>
 
 class QMimeData;
-
-// The flavour that marks a copy as the program's own, of this or another of its windows: its
-// plain text is read back exactly as it was copied, where its HTML table would give each
-// quantity as the value it counts.
-inline constexpr QLatin1StringView kOwnCopyFormat("application/x-penjualan-kendaraan");
-// Gnumeric's own flavour: its cells with their types.
-inline constexpr QLatin1StringView kGnumericFormat("application/x-gnumeric");
 
 // The clipboard's owner, another program, offered a flavour and then gave none of it: the
 // transfer broke off (the owner ended, or stopped answering), or gave nothing.

@@ -1,18 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "copied_cells.h"
 
-#include "clipboard_paste.h"
+#include "clipboard_flavours.h"
 
 #include <utility>
-
-using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-constexpr QLatin1StringView kPlainText = "text/plain"_L1;
-constexpr QLatin1StringView kHtml = "text/html"_L1;
-
-} // namespace
 
 CopiedCells::CopiedCells(QString text, qsizetype rowCount, sales::HtmlTableLayout layout)
     : m_text(std::move(text))
@@ -20,13 +11,13 @@ CopiedCells::CopiedCells(QString text, qsizetype rowCount, sales::HtmlTableLayou
     , m_rowCount(rowCount) {}
 
 QStringList CopiedCells::formats() const {
-    return {kPlainText, kHtml, kGnumericFormat, kOwnCopyFormat};
+    return {kPlainTextFormat, kHtmlFormat, kGnumericFormat, kOwnCopyFormat};
 }
 
 QVariant CopiedCells::retrieveData(const QString &mimeType, QMetaType type) const {
-    if (mimeType == kPlainText)
+    if (mimeType == kPlainTextFormat)
         return m_text;
-    if (mimeType == kHtml)
+    if (mimeType == kHtmlFormat)
         return sales::htmlTable(m_text, m_layout);
     if (mimeType == kGnumericFormat)
         return sales::gnumericCells(m_text, m_layout);

@@ -278,19 +278,12 @@ void SalesGrid::tellSettledSelection() {
     if (!std::exchange(m_selectionToTell, false))
         return;
     // The rows the selection spans, each counted once however many ranges hold it.
-    std::vector<std::pair<int, int>> spans;
+    std::vector<sales::SalesList::RowSpan> spans;
     for (const QItemSelectionRange &range : selectedCellRanges())
-        spans.emplace_back(range.top(), range.bottom());
-    std::sort(spans.begin(), spans.end());
-    qsizetype rows = 0;
-    int next = 0; // the first row not yet counted
-    for (const auto &[top, bottom] : spans) {
-        const int from = std::max(top, next);
-        if (bottom >= from)
-            rows += bottom - from + 1;
-        next = std::max(next, bottom + 1);
-    }
-    emit selectionSettled(rows);
+        spans.push_back({range.top(), range.bottom()});
+    const std::size_t rows = sales::SalesList::entriesIn(
+        sales::SalesList::joinedSpans(std::move(spans), model()->rowCount() - 1));
+    emit selectionSettled(static_cast<qsizetype>(rows));
 }
 
 void SalesGrid::contextMenuEvent(QContextMenuEvent *event) {

@@ -92,13 +92,21 @@ void execMessageBox(QWidget *parent, const QString &title, const QString &messag
 void execNotAnIntegerBox(QWidget *parent, const QString &title, const QString &quantity) {
     const std::unique_ptr<QMessageBox> box = errorBox(parent, title);
     const QString whole = notAnIntegerShown(quantity);
-    const QString shown = notAnIntegerShown(shortened(quantity, box->fontMetrics()));
+    const QString quoted = shortened(quantity, box->fontMetrics());
+    const QString shown = notAnIntegerShown(quoted);
     box->setText(shown);
-    speakMessageAs(box.get(),
-                   notAnIntegerShown(spokenBlanks(shortened(quantity, box->fontMetrics()))));
+    speakMessageAs(box.get(), notAnIntegerShown(spokenBlanks(quoted)));
     if (shown != whole)
         offerDetails(box.get(), whole);
     box->exec();
+}
+
+// A box that tells why a paste wrote nothing.
+std::unique_ptr<QMessageBox> pasteRefusalBox(QWidget *parent, const QString &why) {
+    std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
+    box->setText(why);
+    box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
+    return box;
 }
 
 } // namespace
@@ -111,7 +119,7 @@ void showEntryRefusal(QWidget *parent, const sales::EntryRefusal &refusal) {
 }
 
 void showPasteRefusal(QWidget *parent, const sales::RefusedPaste &refused) {
-    const std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
+    const std::unique_ptr<QMessageBox> box = pasteRefusalBox(parent, QString());
     QStringList whole;
     QStringList shown;
     QStringList spoken;
@@ -130,24 +138,19 @@ void showPasteRefusal(QWidget *parent, const sales::RefusedPaste &refused) {
     }
     box->setText(shown.join(u'\n'));
     speakMessageAs(box.get(), spoken.join(u'\n'));
-    box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
     if (shown != whole)
         offerDetails(box.get(), whole.join(u'\n'));
     box->exec();
 }
 
 void showPasteTooLarge(QWidget *parent) {
-    const std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
-    box->setText(u"Teks terlalu besar untuk ditempel."_s);
-    box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
-    box->exec();
+    pasteRefusalBox(parent, u"Teks terlalu besar untuk ditempel."_s)->exec();
 }
 
 void showPasteTransferBroken(QWidget *parent) {
-    const std::unique_ptr<QMessageBox> box = errorBox(parent, u"Error"_s);
-    box->setText(u"Isi papan klip tidak sampai: pemindahannya dari program lain terputus."_s);
-    box->setInformativeText(u"Tidak ada entri yang ditempel."_s);
-    box->exec();
+    pasteRefusalBox(parent,
+                    u"Isi papan klip tidak sampai: pemindahannya dari program lain terputus."_s)
+        ->exec();
 }
 
 bool askToDiscardEntries(QWidget *parent, std::size_t entries) {
