@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drop_down.h"
+#include "one_line_field.h"
 
 #include "month_list.h"
 #include "window_test_support.h"
@@ -46,6 +47,8 @@ private slots:
     void aCharacterReplacesThePlaceholderWhereverTheCursorIs_data();
     void aCharacterReplacesThePlaceholderWhereverTheCursorIs();
     void typingIsUndoneAndAPickIsNoTyping();
+    void typingForgottenLeavesTheCursorAndSelection_data();
+    void typingForgottenLeavesTheCursorAndSelection();
     void typedLettersTellEachItemTheyReach_data();
     void typedLettersTellEachItemTheyReach();
     void aPickFromTheListIsToldAsSuch();
@@ -495,6 +498,36 @@ void DropDownTest::typingIsUndoneAndAPickIsNoTyping() {
     QVERIFY(!field->isUndoAvailable());
     dropDown->setSelectedIndex(2);
     QVERIFY(!field->isUndoAvailable());
+}
+
+// Forgetting the typing (as the window does once a step of its own is done) leaves the text,
+// the cursor and the selection as they were, a selection made backwards going on from its start.
+void DropDownTest::typingForgottenLeavesTheCursorAndSelection_data() {
+    QTest::addColumn<QList<int>>("keys"); // after typing "xyz", which names no item
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("cursor alone") << QList<int>{Qt::Key_Left} << 2 << QString();
+    QTest::newRow("selected backwards") << QList<int>{Qt::Key_Left, Qt::Key_Left} << 1 << u"y"_s;
+    QTest::newRow("selected forwards") << QList<int>{Qt::Key_Home, Qt::Key_Right} << 1 << u"x"_s;
+}
+
+void DropDownTest::typingForgottenLeavesTheCursorAndSelection() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, cursor);
+    QFETCH(QString, selected);
+    QTest::keyClicks(dropDown, u"xyz"_s);
+    QCOMPARE(dropDown->text(), u"xyz"_s);
+    // The keys after the first select, with Shift.
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        QTest::keyClick(dropDown, Qt::Key(keys[i]), i > 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    QLineEdit *field = dropDown->lineEdit();
+    QCOMPARE(field->cursorPosition(), cursor);
+    QCOMPARE(field->selectedText(), selected);
+    dropDown->field()->forgetTyping();
+    QVERIFY(!field->isUndoAvailable());
+    QCOMPARE(dropDown->text(), u"xyz"_s);
+    QCOMPARE(field->cursorPosition(), cursor);
+    QCOMPARE(field->selectedText(), selected);
 }
 
 // Each item the typing reaches is told once, in its own case, before the change; deletions
