@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -106,7 +108,42 @@ private:
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 
+// What assistive technology is told while it lives: each event `name` gives a name, in order.
+// The handler before it is put back as it goes, also when a check fails on the way.
+class ToldEvents final {
+    Q_DISABLE_COPY_MOVE(ToldEvents)
+
+public:
+    explicit ToldEvents(std::function<QString(QAccessibleEvent *)> name) {
+        s_name = std::move(name);
+        s_told.clear();
+        m_previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (const QString told = s_name(event); !told.isEmpty())
+                s_told.append(told);
+        });
+    }
+    ~ToldEvents() {
+        QAccessible::installUpdateHandler(m_previous);
+        s_name = nullptr;
+    }
+    QStringList &told() { return s_told; }
+
+private:
+    static inline std::function<QString(QAccessibleEvent *)> s_name;
+    static inline QStringList s_told;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+
 } // namespace
+
+// Assistive technology is told only where it listens: Qt's bridge turns on once it has reached
+// the accessibility bus.
+#define SKIP_UNLESS_ASSISTIVE_TECHNOLOGY_LISTENS()                                                 \
+    do {                                                                                           \
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, onAnXServer() ? 10'000 : 0))  \
+            QSKIP("assistive technology is told only where it listens: on an X server with an "    \
+                  "accessibility bus (accessibility_test_on_x)");                                  \
+    } while (false)
 
 class AccessibilityTest : public WindowTestCase {
     Q_OBJECT
@@ -686,27 +723,20 @@ void AccessibilityTest::aMonthTakenFromTheListIsToldOnceByTheDropDown() {
 // Coming by Tab into a Jumlah that holds a text, the focus selects it; a screen reader is told of
 // that selection after the focus, so that it hears it with the field and not before it.
 void AccessibilityTest::jumlahTellsWhatTheFocusSelectsAfterTheFocus() {
-    // Qt's bridge turns on once it has reached the accessibility bus.
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, onAnXServer() ? 10'000 : 0))
-        QSKIP("assistive technology is told only where it listens: on an X server with an "
-              "accessibility bus (accessibility_test_on_x)");
+    SKIP_UNLESS_ASSISTIVE_TECHNOLOGY_LISTENS();
     auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
     quantity->setText(u"abc"_s);
     control<QWidget>(u"CmbBulan"_s)->setFocus();
-    static QStringList told;
-    told.clear();
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-            if (event->object() && event->object()->objectName() == u"EdtJumlah"_s) {
-                if (event->type() == QAccessible::Focus)
-                    told.append(u"focus"_s);
-                else if (event->type() == QAccessible::TextSelectionChanged)
-                    told.append(u"selection"_s);
-            }
-        });
+    ToldEvents events([](QAccessibleEvent *event) {
+        if (!event->object() || event->object()->objectName() != u"EdtJumlah"_s)
+            return QString();
+        if (event->type() == QAccessible::Focus)
+            return u"focus"_s;
+        return event->type() == QAccessible::TextSelectionChanged ? u"selection"_s : QString();
+    });
+    const QStringList &told = events.told();
     QVERIFY(press(Qt::Key_Tab));
     QTRY_COMPARE(told.value(told.size() - 1), u"selection"_s);
-    QAccessible::installUpdateHandler(previous);
     QVERIFY(told.contains(u"focus"_s));
     QVERIFY(told.lastIndexOf(u"selection"_s) > told.indexOf(u"focus"_s));
     QCOMPARE(quantity->selectedText(), u"abc"_s);
@@ -725,10 +755,7 @@ void AccessibilityTest::fieldsReadAsOneRunOfText_data() {
 
 void AccessibilityTest::fieldsReadAsOneRunOfText() {
     QFETCH(QString, name);
-    QLineEdit *field = qobject_cast<QLineEdit *>(form()->findChild<QWidget *>(name));
-    if (DropDown *target = form()->findChild<DropDown *>(name))
-        field = target->lineEdit();
-    QVERIFY(field);
+    QLineEdit *field = inputField(name);
     field->setText(u"abc"_s);
     QAccessibleInterface *accessible = accessibleOf(field);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
@@ -759,22 +786,17 @@ void AccessibilityTest::windowIsDescribedByTheProgramsName() {
 // Leaving a filled Jumlah, its selection goes: that is not told, as the drop-downs tell none. A
 // screen reader would say "unselected" before it names the next control.
 void AccessibilityTest::leavingJumlahTellsNoSelectionGoing() {
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, onAnXServer() ? 10'000 : 0))
-        QSKIP("assistive technology is told only where it listens: on an X server with an "
-              "accessibility bus (accessibility_test_on_x)");
+    SKIP_UNLESS_ASSISTIVE_TECHNOLOGY_LISTENS();
     auto *quantity = control<QLineEdit>(u"EdtJumlah"_s);
     quantity->setText(u"abc"_s);
     control<QWidget>(u"CmbBulan"_s)->setFocus();
-    static QStringList told;
-    told.clear();
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-            if (event->type() == QAccessible::TextSelectionChanged && event->object() &&
-                event->object()->objectName() == u"EdtJumlah"_s)
-                told.append(u"selection"_s);
-            if (event->type() == QAccessible::Focus)
-                told.append(u"focus"_s);
-        });
+    ToldEvents events([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::TextSelectionChanged && event->object() &&
+            event->object()->objectName() == u"EdtJumlah"_s)
+            return u"selection"_s;
+        return event->type() == QAccessible::Focus ? u"focus"_s : QString();
+    });
+    QStringList &told = events.told();
     // In, the selection is told once, after the focus.
     QVERIFY(press(Qt::Key_Tab));
     QCOMPARE(quantity->selectedText(), u"abc"_s);
@@ -785,7 +807,6 @@ void AccessibilityTest::leavingJumlahTellsNoSelectionGoing() {
     // Out, nothing of it.
     QVERIFY(press(Qt::Key_Tab));
     QTRY_VERIFY(told.contains(u"focus"_s));
-    QAccessible::installUpdateHandler(previous);
     QVERIFY(!quantity->hasSelectedText());
     QVERIFY2(!told.contains(u"selection"_s), qPrintable(told.join(u' ')));
 }
@@ -919,25 +940,18 @@ void AccessibilityTest::letterTypedOnTheChartedMonthSaysNothingNew() {
 // a screen reader told of each step takes a few months typed in a row for a flood of events,
 // and drops the announcements among them.
 void AccessibilityTest::chartingAMonthChangesTheChartsDescriptionOnce() {
-    if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, onAnXServer() ? 10'000 : 0))
-        QSKIP("assistive technology is told only where it listens: on an X server with an "
-              "accessibility bus (accessibility_test_on_x)");
-    static int described = 0;
-    described = 0;
-    const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-            if (event->type() == QAccessible::DescriptionChanged && event->object() &&
-                event->object()->objectName() == u"ChartGrafik"_s)
-                ++described;
-        });
-    const bool charted = chartByArrowKeys(3);
-    const int toldForMarch = described;
-    described = 0;
-    const bool again = press(Qt::Key_Down);
-    QAccessible::installUpdateHandler(previous);
-    QVERIFY(charted && again);
-    QCOMPARE(toldForMarch, 3); // JANUARI, FEBRUARI, MARET
-    QCOMPARE(described, 1);
+    SKIP_UNLESS_ASSISTIVE_TECHNOLOGY_LISTENS();
+    ToldEvents events([](QAccessibleEvent *event) {
+        return event->type() == QAccessible::DescriptionChanged && event->object() &&
+                       event->object()->objectName() == u"ChartGrafik"_s
+                   ? u"described"_s
+                   : QString();
+    });
+    QVERIFY(chartByArrowKeys(3));
+    QCOMPARE(events.told().size(), 3); // JANUARI, FEBRUARI, MARET
+    events.told().clear();
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(events.told().size(), 1);
 }
 
 WINDOW_TEST_MAIN(AccessibilityTest)

@@ -98,16 +98,7 @@ private slots:
     void contextMenusOfTheTextFieldsAreIndonesian();
     void scrollBarMenuOfTheListIsIndonesian();
     void detailsOfALongQuantityAreOfferedInIndonesian();
-
-private:
-    QLineEdit *fieldOf(const QString &control) const;
 };
-
-QLineEdit *QtTextsTest::fieldOf(const QString &name) const {
-    if (auto *dropDown = form()->findChild<DropDown *>(name))
-        return dropDown->lineEdit();
-    return control<QLineEdit>(name);
-}
 
 void QtTextsTest::contextMenusOfTheTextFieldsAreIndonesian_data() {
     QTest::addColumn<QString>("name");
@@ -133,7 +124,7 @@ void QtTextsTest::contextMenusOfTheTextFieldsAreIndonesian() {
     if (byKey && !onAnXServer())
         QSKIP("the menu key opens a context menu on an X server (-platform xcb)");
 
-    QLineEdit *field = fieldOf(name);
+    QLineEdit *field = inputField(name);
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     bool pressed = true;

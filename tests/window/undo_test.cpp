@@ -334,10 +334,7 @@ void UndoTest::aFieldUndoesItsTypingFirstThenTheWindowsStep() {
     const auto redo = [] { return press(Qt::Key_Y, Qt::ControlModifier); };
     QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
     QVERIFY(saveEntry(form(), 2, 4, u"6"_s));
-    auto *field = qobject_cast<QLineEdit *>(form()->findChild<QWidget *>(name));
-    if (auto *dropDown = form()->findChild<DropDown *>(name))
-        field = dropDown->lineEdit();
-    QVERIFY(field);
+    QLineEdit *field = inputField(name);
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
 
@@ -395,10 +392,7 @@ void UndoTest::aStepDoneSinceComesBeforeTheTypingLeftInAnInput() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
-    auto *field = qobject_cast<QLineEdit *>(form()->findChild<QWidget *>(name));
-    if (auto *dropDown = form()->findChild<DropDown *>(name))
-        field = dropDown->lineEdit();
-    QVERIFY(field);
+    QLineEdit *field = inputField(name);
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     QVERIFY(type(typed));
@@ -433,10 +427,7 @@ void UndoTest::anInputsMenuShowsEachKeyAndActsAsIt_data() {
 void UndoTest::anInputsMenuShowsEachKeyAndActsAsIt() {
     QFETCH(QString, name);
     QVERIFY(saveEntry(form(), 1, 3, u"5"_s));
-    auto *field = qobject_cast<QLineEdit *>(form()->findChild<QWidget *>(name));
-    if (auto *dropDown = form()->findChild<DropDown *>(name))
-        field = dropDown->lineEdit();
-    QVERIFY(field);
+    QLineEdit *field = inputField(name);
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     QGuiApplication::clipboard()->setText(u"7"_s);

@@ -176,6 +176,12 @@ WindowTestCase::WindowTestCase() {
     watchForUnexpectedBoxes();
 }
 
+QLineEdit *WindowTestCase::inputField(const QString &name) const {
+    if (auto *dropDown = m_form->findChild<DropDown *>(name))
+        return dropDown->lineEdit();
+    return control<QLineEdit>(name);
+}
+
 void WindowTestCase::init() {
     m_form = std::make_unique<TForm1>();
     m_form->show();

@@ -49,6 +49,7 @@
 class Announcer;
 class DropDown;
 class QAbstractItemModel;
+class QLineEdit;
 
 // Checks for the helpers below, which return bool (or an optional). Each reports a failure
 // where it happens, as QVERIFY does, and makes the helper return at once with an empty value
@@ -140,6 +141,8 @@ protected:
     template <typename T> T *control(const QString &name) const {
         return findControl<T>(m_form.get(), name);
     }
+    // The edit field of the window's input of that name: a drop-down's field, or the line edit.
+    QLineEdit *inputField(const QString &name) const;
 
 private slots:
     void init();
