@@ -121,6 +121,9 @@ private:
     void placeCursor(const QModelIndex &cell, const QItemSelection &selected);
     // Tells that the selection settled, if a Shift key or click changed it since last told.
     void tellSettledSelection();
+    // After Qt's own handling of a key or a click: any move of the selection or the cursor goes
+    // back to cells, and a selection changed with Shift is to be told once it settles.
+    void noteQtsMove(const QItemSelection &before, const QModelIndex &current, bool shift);
     // Below the current cell, or at the top of the grid when it has none in view.
     QPoint contextMenuPointForKey() const;
     void applyDesignedSizes();
